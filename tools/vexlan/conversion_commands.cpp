@@ -5,8 +5,9 @@
 #include "option_set.h"
 #include "progress.h"
 #include "tool_error.h"
-#include "tool_platform.h"
 #include "vexlan_library.h"
+
+#include "os/process.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -115,7 +116,7 @@ int runConversion(const Context& context, const ConversionRequest& request) {
     {
         const std::string label = std::string(direction.doing) + ' ' +
                                   std::filesystem::path(request.input).filename().string();
-        ConversionWatch watch(label, isTerminal(stderr) ? stderr : nullptr);
+        ConversionWatch watch(label, os::isTerminal(stderr) ? stderr : nullptr);
         result = request.import
                      ? table.VxConvertToParasolid(input.data(), format, output.data(),
                                                   options.data(), log.data(), request.hidden)

@@ -6,7 +6,9 @@
 #include "commands.h"
 #include "layout.h"
 #include "tool_error.h"
-#include "tool_platform.h"
+
+#include "os/environment.h"
+#include "os/process.h"
 
 #include <CLI/CLI.hpp>
 
@@ -167,10 +169,10 @@ int main(int argc, char** argv) {
     }
 
     try {
-        const std::filesystem::path toolDir = executablePath().parent_path();
+        const std::filesystem::path toolDir = os::executablePath().parent_path();
         const Topdir topdir = chooseTopdir(app.count("--topdir") > 0, line.global.topdir,
                                            std::getenv("topdir"), toolDir);
-        if (topdir.source != TopdirSource::None) setEnvironment("topdir", topdir.value);
+        if (topdir.source != TopdirSource::None) os::setEnvironment("topdir", topdir.value);
 
         const Context context{toolDir, line.global.library, topdir, std::cout, std::cerr};
         const int code = line.run(context);

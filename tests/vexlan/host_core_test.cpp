@@ -1,8 +1,8 @@
 // The binding of the host core library, through a loader that the test
 // controls: what is loaded and looked up, when, and what happens when the
 // library or a function is missing.
-#include "host_core.h"
 #include "test_support.h"
+#include "vexlan_host/host_core.h"
 
 #include <gtest/gtest.h>
 

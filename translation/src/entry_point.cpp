@@ -1,7 +1,7 @@
 // The library's entry point: hands the host a table of twelve functions and
 // fills the format catalogue on the first call.
 #include "entry_point.h"
-#include "host_block_allocator.h"
+#include "vexlan_host/host_block_allocator.h"
 
 #include "vexlan/vexlan.h"
 

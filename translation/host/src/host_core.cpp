@@ -1,4 +1,4 @@
-#include "host_core.h"
+#include "vexlan_host/host_core.h"
 
 #include "os/temp_file.h"
 #include "slvcore/slvcore.h"

@@ -96,7 +96,7 @@ public:
           nodeIds_(entries_.size(), kNoNode) {}
 
     void AddColumns() {
-        const auto text = NDXxXtraTreeList::DCtrlEditType{0};
+        const auto text = NDXxXtraTreeList::EditText;
         list_.AddColumn(L"name", L"name", L"Name", true, true, text, false);
         list_.AddColumn(L"size", L"size", L"Size", true, true, text, true);
         list_.AddColumn(L"kind", L"kind", L"Kind", true, true, text, true);

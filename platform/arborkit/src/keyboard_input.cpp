@@ -44,7 +44,9 @@ void TreeListControl::UserKey(TreeKey key) {
     if (binding == kKeys.end()) return;
 
     const auto count = static_cast<std::int32_t>(nodes_.Visible().size());
-    const std::int32_t focused = nodes_.VisibleIndex(selection_.FocusedNode());
+    const std::int32_t focusedNode = selection_.FocusedNode();
+    const std::int32_t focused =
+        focusedNode == kNoNode ? kNoNode : nodes_.VisibleIndex(focusedNode);
     const std::int32_t page = RowsPerPage(Content(), WindowView::VisibleArea(*this));
     // Without a focused node in view, the row keys start at the top row.
     const std::int32_t from = focused == kNoNode ? TopIndex() : focused;

@@ -239,6 +239,7 @@ Scene BuildScene(const SceneSource& source) {
     scene.headerHeight = layout.HeaderHeight();
     scene.headerLook = HeaderLookOf(source.view.lookStyle);
     scene.scrolledLeft = layout.ScrolledAreaLeft();
+    scene.treeColumn = layout.TreeColumn();
     scene.horizontalLines = source.view.ViewOptionEnabled(ViewOption::HorizontalLines);
     scene.verticalLines = source.view.ViewOptionEnabled(ViewOption::VerticalLines);
     scene.treeLineStyle = source.view.treeLineStyle;

@@ -169,6 +169,8 @@ struct Scene {
     // Scrolled cells and headers are cut here.
     std::int32_t scrolledLeft = 0;
 
+    // The column of the tree lines and expand buttons; kNoColumn: none.
+    std::int32_t treeColumn = kNoColumn;
     std::vector<SceneRow> rows; // the rows in view, top down
     bool horizontalLines = true;
     bool verticalLines = true;

@@ -1,4 +1,5 @@
-// The stand-in's tree-list control: a headless, in-memory tree-list.
+// The stand-in's tree-list control: an in-memory tree-list, which its
+// window shows (on Windows) or does not (elsewhere).
 //
 // It owns a window of the window API for its whole life, keeps its event,
 // its visibility, its painting switch and its bounds, and can be disposed.

@@ -34,7 +34,7 @@ TEST_F(Keyboard, TheArrowsMoveTheFocusFromRowToRowAndSelectIt) {
 }
 
 TEST_F(Keyboard, ThePageKeysMoveAPageAndTheViewFollowsTheFocus) {
-    tree.ExpandTlistAll(); // docs a.txt img b.png src main.cpp readme
+    tree.ExpandTlistAll();                        // docs a.txt img b.png src main.cpp readme
     tree.SetBounds({0, 0, 400, 24 + 2 * 20 + 5}); // a page of two rows
 
     press(TreeKey::Home);
@@ -66,8 +66,7 @@ TEST_F(Keyboard, LeftAndRightMoveTheFocusedColumn) {
     EXPECT_THAT(press(TreeKey::Left), IsEmpty());
 
     tree.SetColumnVisibleIndex(nameColumn, 1); // Size first now
-    EXPECT_THAT(press(TreeKey::Left), ElementsAre(ev(4, {docs, sizeColumn})))
-        << "in visible order";
+    EXPECT_THAT(press(TreeKey::Left), ElementsAre(ev(4, {docs, sizeColumn}))) << "in visible order";
     EXPECT_THAT(press(TreeKey::Down), ElementsAre(ev(4, {src, sizeColumn}), ev(6)))
         << "rows keep the column";
 }

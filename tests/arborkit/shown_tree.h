@@ -76,7 +76,9 @@ protected:
     // what its arrival brought the parent.
     void pointerTo(POINT p);
     // The centre of a rectangle.
-    static POINT centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+    static POINT centre(const RECT& r) {
+        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
 
     testsupport::TestWindow parent;
     std::unique_ptr<NDXxXtraTreeList> list;

@@ -31,29 +31,28 @@ struct Action {
     bool atPoint = true;
 };
 
-const Action kClick{
-    "click",
-    [](HWND c, POINT p) {
-        post(c, WM_LBUTTONDOWN, MK_LBUTTON, pointParameter(p));
-        post(c, WM_LBUTTONUP, 0, pointParameter(p));
-    },
-    [](HWND c, POINT p) { StandIn::Click(c, p.x, p.y); }};
+// Mouse messages at a point, one after the other, as the system posts them.
+void postAt(HWND control, std::initializer_list<UINT> messages, POINT p) {
+    for (const UINT message : messages)
+        post(control, message, 0, pointParameter(p));
+}
+
+const Action kClick{"click",
+                    [](HWND c, POINT p) {
+                        postAt(c, {WM_LBUTTONDOWN, WM_LBUTTONUP}, p);
+                    },
+                    [](HWND c, POINT p) { StandIn::Click(c, p.x, p.y); }};
 const Action kDoubleClick{
     "double click",
     [](HWND c, POINT p) {
-        post(c, WM_LBUTTONDOWN, MK_LBUTTON, pointParameter(p));
-        post(c, WM_LBUTTONUP, 0, pointParameter(p));
-        post(c, WM_LBUTTONDBLCLK, MK_LBUTTON, pointParameter(p));
-        post(c, WM_LBUTTONUP, 0, pointParameter(p));
+        postAt(c, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}, p);
     },
     [](HWND c, POINT p) { StandIn::DoubleClick(c, p.x, p.y); }};
-const Action kRightClick{
-    "right click",
-    [](HWND c, POINT p) {
-        post(c, WM_RBUTTONDOWN, MK_RBUTTON, pointParameter(p));
-        post(c, WM_RBUTTONUP, 0, pointParameter(p));
-    },
-    [](HWND c, POINT p) { StandIn::RightClick(c, p.x, p.y); }};
+const Action kRightClick{"right click",
+                         [](HWND c, POINT p) {
+                             postAt(c, {WM_RBUTTONDOWN, WM_RBUTTONUP}, p);
+                         },
+                         [](HWND c, POINT p) { StandIn::RightClick(c, p.x, p.y); }};
 
 // Two shown trees: one for real input, one for the stand-in's side.
 class WindowInput : public ShownTree {
@@ -123,12 +122,12 @@ TEST_F(WindowInput, TheKeysAreTheStandInsKeys) {
         WPARAM code;
         TreeKey key;
     } cases[] = {
-        {WM_KEYDOWN, VK_DOWN, TreeKey::Down},   {WM_KEYDOWN, VK_DOWN, TreeKey::Down},
-        {WM_KEYDOWN, VK_RIGHT, TreeKey::Right}, {WM_KEYDOWN, VK_END, TreeKey::End},
-        {WM_KEYDOWN, VK_HOME, TreeKey::Home},   {WM_KEYDOWN, VK_NEXT, TreeKey::PageDown},
+        {WM_KEYDOWN, VK_DOWN, TreeKey::Down},    {WM_KEYDOWN, VK_DOWN, TreeKey::Down},
+        {WM_KEYDOWN, VK_RIGHT, TreeKey::Right},  {WM_KEYDOWN, VK_END, TreeKey::End},
+        {WM_KEYDOWN, VK_HOME, TreeKey::Home},    {WM_KEYDOWN, VK_NEXT, TreeKey::PageDown},
         {WM_KEYDOWN, VK_PRIOR, TreeKey::PageUp}, {WM_KEYDOWN, VK_LEFT, TreeKey::Left},
-        {WM_KEYDOWN, VK_UP, TreeKey::Up},       {WM_CHAR, L'-', TreeKey::Minus},
-        {WM_CHAR, L'+', TreeKey::Plus},         {WM_CHAR, L' ', TreeKey::Space},
+        {WM_KEYDOWN, VK_UP, TreeKey::Up},        {WM_CHAR, L'-', TreeKey::Minus},
+        {WM_CHAR, L'+', TreeKey::Plus},          {WM_CHAR, L' ', TreeKey::Space},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "key " << static_cast<int>(c.key));
@@ -149,7 +148,8 @@ TEST_F(WindowInput, MovingTheMouseGivesItsPosition) {
         pumpMessages();
     }
     using P = std::vector<std::int32_t>;
-    EXPECT_THAT(takeDelivered(), ElementsAre(Delivered{2032, P{33, 44}}, Delivered{2032, P{34, 44}}))
+    EXPECT_THAT(takeDelivered(),
+                ElementsAre(Delivered{2032, P{33, 44}}, Delivered{2032, P{34, 44}}))
         << "once per point";
 }
 
@@ -157,7 +157,8 @@ TEST_F(WindowInput, TheWheelAndTheScrollBarScrollTheRows) {
     component->SetBounds({0, 0, kWidth, 24 + 3 * 20}); // three rows of seven
     UINT lines = 3;
     SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
-    post(control, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), MAKELPARAM(50, 50));
+    post(control, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)),
+         MAKELPARAM(50, 50));
     pumpMessages();
     EXPECT_EQ(list->GetTopVisibleNodeIndex(), static_cast<int>(std::min<UINT>(lines, 4)));
     EXPECT_EQ(GetScrollPos(control, SB_VERT), list->GetTopVisibleNodeIndex());

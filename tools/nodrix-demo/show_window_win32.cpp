@@ -13,8 +13,7 @@ void ShowFor(HWND window, HWND control, double seconds, std::ostream& out) {
     UpdateWindow(window);
 
     const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000.0);
-    for (ULONGLONG now = GetTickCount64(); now < end && IsWindow(window);
-         now = GetTickCount64()) {
+    for (ULONGLONG now = GetTickCount64(); now < end && IsWindow(window); now = GetTickCount64()) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {

@@ -58,17 +58,15 @@ void wheel(TreeListControl& control, short delta) {
     if (notches == 0) return;
     UINT lines = 3;
     SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
-    const int rowsPerNotch =
-        lines == WHEEL_PAGESCROLL
-            ? RowsPerPage(control.Content(), WindowView::VisibleArea(control))
-            : static_cast<int>(std::min<UINT>(lines, 1000));
+    const int rowsPerNotch = lines == WHEEL_PAGESCROLL
+                                 ? RowsPerPage(control.Content(), WindowView::VisibleArea(control))
+                                 : static_cast<int>(std::min<UINT>(lines, 1000));
     control.UserScrollTop(control.Scrolled().topIndex - notches * rowsPerNotch);
 }
 
 } // namespace
 
-bool Handle(TreeListControl& control, UINT message, WPARAM wParam, LPARAM lParam,
-            LRESULT& result) {
+bool Handle(TreeListControl& control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     const HWND window = control.Window();
     const int x = GET_X_LPARAM(lParam);
     const int y = GET_Y_LPARAM(lParam);

@@ -27,8 +27,7 @@ namespace InputTranslator {
 
 // True when the message is input the control takes, with the window
 // procedure's result in `result`.
-bool Handle(TreeListControl& control, UINT message, WPARAM wParam, LPARAM lParam,
-            LRESULT& result);
+bool Handle(TreeListControl& control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 } // namespace InputTranslator
 } // namespace ArborkitLib

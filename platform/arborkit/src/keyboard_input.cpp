@@ -35,45 +35,50 @@ constexpr std::array<KeyBinding, 11> kKeys{{
     {TreeKey::Space, KeyAction::Select, 0},
 }};
 
+// The visible index a row key moves the focus to, from the focused node's
+// (kNoNode: none in view), among `count` visible nodes, `page` a page.
+std::int32_t rowTarget(const KeyBinding& binding, std::int32_t focused, std::int32_t top,
+                       std::int32_t count, std::int32_t page) {
+    if (binding.action == KeyAction::First) return 0;
+    if (binding.action == KeyAction::Last) return count - 1;
+    // Without a focused node in view, the arrows and page keys start at the
+    // top row.
+    if (focused == kNoNode) return top;
+    const std::int64_t rows = binding.action == KeyAction::Pages ? std::int64_t{binding.step} * page
+                                                                 : std::int64_t{binding.step};
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(focused + rows, 0, count - 1));
+}
+
 } // namespace
 
 void TreeListControl::UserKey(TreeKey key) {
     RequireLive();
-    const auto binding = std::find_if(kKeys.begin(), kKeys.end(),
-                                      [&](const KeyBinding& b) { return b.key == key; });
+    const auto binding =
+        std::find_if(kKeys.begin(), kKeys.end(), [&](const KeyBinding& b) { return b.key == key; });
     if (binding == kKeys.end()) return;
 
-    const auto count = static_cast<std::int32_t>(nodes_.Visible().size());
-    const std::int32_t focusedNode = selection_.FocusedNode();
-    const std::int32_t focused =
-        focusedNode == kNoNode ? kNoNode : nodes_.VisibleIndex(focusedNode);
-    const std::int32_t page = RowsPerPage(Content(), WindowView::VisibleArea(*this));
-    // Without a focused node in view, the row keys start at the top row.
-    const std::int32_t from = focused == kNoNode ? TopIndex() : focused;
-    const auto step = [&](std::int32_t rows) {
-        return focused == kNoNode ? from : std::clamp(from + rows, 0, count - 1);
-    };
     switch (binding->action) {
     case KeyAction::Rows:
-        if (count > 0) KeyFocusRow(step(binding->step));
-        break;
     case KeyAction::Pages:
-        if (count > 0) KeyFocusRow(step(binding->step * page));
-        break;
     case KeyAction::First:
-        if (count > 0) KeyFocusRow(0);
+    case KeyAction::Last: {
+        const auto count = static_cast<std::int32_t>(nodes_.Visible().size());
+        if (count == 0) break;
+        const std::int32_t focusedNode = selection_.FocusedNode();
+        const std::int32_t focused =
+            focusedNode == kNoNode ? kNoNode : nodes_.VisibleIndex(focusedNode);
+        const std::int32_t page = RowsPerPage(Content(), WindowView::VisibleArea(*this));
+        KeyFocusRow(rowTarget(*binding, focused, TopIndex(), count, page));
         break;
-    case KeyAction::Last:
-        if (count > 0) KeyFocusRow(count - 1);
-        break;
+    }
     case KeyAction::Columns: {
         const std::int32_t column = selection_.FocusedColumn();
         const bool shown = column != kNoColumn && columns_.VisibleIndex(column) != kNoColumn;
         if (!shown) {
             if (columns_.VisibleCount() > 0) KeyFocusColumn(columns_.VisibleOrder().front());
         } else {
-            const std::int32_t next = binding->step < 0 ? columns_.PreviousVisible(column)
-                                                        : columns_.NextVisible(column);
+            const std::int32_t next =
+                binding->step < 0 ? columns_.PreviousVisible(column) : columns_.NextVisible(column);
             if (next != kNoColumn) KeyFocusColumn(next);
         }
         break;
@@ -129,8 +134,7 @@ void TreeListControl::UserScrollTop(std::int32_t index) {
     RequireLive();
     const std::int32_t top = TopIndex();
     // Not past the last full page, unless the interface put the top there.
-    const std::int32_t last =
-        std::max(LastPageTop(Content(), WindowView::VisibleArea(*this)), top);
+    const std::int32_t last = std::max(LastPageTop(Content(), WindowView::VisibleArea(*this)), top);
     topIndex_ = std::clamp(index, 0, last);
     if (topIndex_ != top) ViewChanged();
 }
@@ -139,7 +143,7 @@ void TreeListControl::UserScrollLeft(std::int32_t offset) {
     RequireLive();
     const std::int32_t left = LeftOffset();
     const std::int32_t last = LastLeftOffset(Content(), WindowView::VisibleArea(*this));
-    leftOffset_ = std::clamp(offset, 0, std::max(last, 0));
+    leftOffset_ = std::clamp(offset, 0, last);
     if (leftOffset_ != left) ViewChanged();
 }
 

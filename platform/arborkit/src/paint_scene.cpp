@@ -38,7 +38,7 @@ SceneFont cellFont(const RowStyle& row, const CellData& cell) {
     } else if (named(row.fontName)) {
         font.name = row.fontName.Text();
     }
-    font.size = cell.fontSize > 0.0F ? cell.fontSize
+    font.size = cell.fontSize > 0.0F  ? cell.fontSize
                 : row.fontSize > 0.0F ? row.fontSize
                                       : kControlFontSize;
     font.charSet = row.gdiCharSet;
@@ -118,21 +118,24 @@ SceneHeader headerOf(const SceneSource& source, std::int32_t index, const Header
     header.column = index;
     header.rect = source.layout.HeaderRect(index);
     header.scrolled = !column.fixedLeft;
-    header.back = HasColour(style.backColor) ? static_cast<SceneColour>(style.backColor) : look.back;
+    header.back =
+        HasColour(style.backColor) ? static_cast<SceneColour>(style.backColor) : look.back;
 
     const BoundsRect& r = header.rect;
     std::int32_t captionLeft = r.x + kHeaderPadding;
     std::int32_t captionRight = rightOf(r) - kHeaderPadding;
     if (index == source.sortColumn) {
         header.sortMark = source.sortDescending ? SortMark::Descending : SortMark::Ascending;
-        header.sortMarkRect = BoundsRect{rightOf(r) - kSortMarkWidth, r.y, kSortMarkWidth, r.height};
+        header.sortMarkRect =
+            BoundsRect{rightOf(r) - kSortMarkWidth, r.y, kSortMarkWidth, r.height};
         captionRight = header.sortMarkRect.x;
     }
     if (const Image* image = source.images.Find(style.picture)) {
         const std::int32_t width = std::clamp(captionRight - captionLeft, 0, image->width);
         const std::int32_t height = std::min(image->height, r.height);
-        header.picture = pictureOf(source.images, style.picture,
-                                   BoundsRect{captionLeft, r.y + (r.height - height) / 2, width, height});
+        header.picture =
+            pictureOf(source.images, style.picture,
+                      BoundsRect{captionLeft, r.y + (r.height - height) / 2, width, height});
         captionLeft += width + kHeaderPadding;
     }
 
@@ -200,7 +203,8 @@ SceneRow rowOf(const SceneSource& source, std::int32_t node, std::int32_t top,
     return row;
 }
 
-std::optional<BoundsRect> focusRectOf(const SceneSource& source, const std::vector<SceneRow>& rows) {
+std::optional<BoundsRect> focusRectOf(const SceneSource& source,
+                                      const std::vector<SceneRow>& rows) {
     if (!source.view.ViewOptionEnabled(ViewOption::FocusRectangle)) return std::nullopt;
     const std::int32_t focused = source.selection.FocusedNode();
     const auto row = std::find_if(rows.begin(), rows.end(),
@@ -219,7 +223,9 @@ const HeaderLook& HeaderLookOf(LookStyle style) {
     return kHeaderLooks[static_cast<std::size_t>(style)];
 }
 
-bool HasColour(std::int32_t colour) noexcept { return (static_cast<SceneColour>(colour) >> 24) != 0; }
+bool HasColour(std::int32_t colour) noexcept {
+    return (static_cast<SceneColour>(colour) >> 24) != 0;
+}
 
 SceneColour Shaded(SceneColour colour) noexcept {
     SceneColour result = colour & 0xFF000000;

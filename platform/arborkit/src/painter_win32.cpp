@@ -341,7 +341,8 @@ private:
         const BoundsRect& r = cell.rect;
         if (cell.back) fill(dc_, r, colourRef(*cell.back));
         const COLORREF grid = colourRef(kGridLineColour);
-        if (scene_.horizontalLines) fill(dc_, BoundsRect{r.x, r.y + r.height - 1, r.width, 1}, grid);
+        if (scene_.horizontalLines)
+            fill(dc_, BoundsRect{r.x, r.y + r.height - 1, r.width, 1}, grid);
         if (scene_.verticalLines) fill(dc_, BoundsRect{r.x + r.width - 1, r.y, 1, r.height}, grid);
         if (cell.column == scene_.treeColumn) {
             PaintTreeLines(row.treeLines);
@@ -369,7 +370,8 @@ private:
         const int middle = kButtonBox / 2;
         const COLORREF border = colourRef(kTreeLineColour);
         fill(dc_, BoundsRect{left, top, kButtonBox, kButtonBox}, border);
-        fill(dc_, BoundsRect{left + 1, top + 1, kButtonBox - 2, kButtonBox - 2}, RGB(255, 255, 255));
+        fill(dc_, BoundsRect{left + 1, top + 1, kButtonBox - 2, kButtonBox - 2},
+             RGB(255, 255, 255));
         // A minus, and a plus while the node is closed.
         fill(dc_, BoundsRect{left + 2, top + middle, kButtonBox - 4, 1}, RGB(0, 0, 0));
         if (!button.expanded) {

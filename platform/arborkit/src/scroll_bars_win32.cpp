@@ -96,7 +96,8 @@ void Update(TreeListControl& control) {
     }
     if (bars.horizontal) {
         const int page = ScrolledViewWidth(content, bars.client);
-        const auto width = static_cast<int>(std::min<std::int64_t>(content.scrolledWidth, 0x7FFFFFFF));
+        const auto width =
+            static_cast<int>(std::min<std::int64_t>(content.scrolledWidth, 0x7FFFFFFF));
         set(window, SB_HORZ, std::max(width - 1, position.leftOffset + page - 1), page,
             position.leftOffset);
     }

@@ -168,7 +168,9 @@ std::int32_t TreeListControl::LeftOffset() const {
 
 ContentExtent TreeListControl::Content() const { return MeasureContent(nodes_, columns_, view_); }
 
-ScrollPosition TreeListControl::Scrolled() const { return ScrollPosition{TopIndex(), LeftOffset()}; }
+ScrollPosition TreeListControl::Scrolled() const {
+    return ScrollPosition{TopIndex(), LeftOffset()};
+}
 
 Scene TreeListControl::CurrentScene() const {
     const LayoutPlace place{TopIndex(), LeftOffset(), bounds_.width, bounds_.height};

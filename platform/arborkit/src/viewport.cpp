@@ -28,7 +28,8 @@ bool columnsOverflow(const ContentExtent& content, std::int32_t width) {
 ContentExtent MeasureContent(const NodeTree& nodes, const ColumnSet& columns,
                              const ViewSettings& view) {
     ContentExtent content;
-    content.headerHeight = view.ViewOptionEnabled(ViewOption::ColumnHeaders) ? view.headerHeight : 0;
+    content.headerHeight =
+        view.ViewOptionEnabled(ViewOption::ColumnHeaders) ? view.headerHeight : 0;
     content.rowHeight = view.rowHeight;
     content.rowCount = static_cast<std::int32_t>(nodes.Visible().size());
     content.fixedWidth = view.rowIndicator ? kIndicatorWidth : 0;

@@ -38,8 +38,7 @@ void followWindow(TreeListControl& control, const WINDOWPOS& position) {
     control.FollowWindow(bounds);
 }
 
-bool handle(TreeListControl& control, UINT message, WPARAM wParam, LPARAM lParam,
-            LRESULT& result) {
+bool handle(TreeListControl& control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     result = 0;
     switch (message) {
     case WM_PAINT:

@@ -10,6 +10,13 @@ void pumpMessages() {
     }
 }
 
+void pumpUntil(const std::function<bool()>& done) {
+    for (int round = 0; round < 200 && !done(); ++round) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        pumpMessages();
+    }
+}
+
 Screenshot::Screenshot(HWND window) {
     RECT client{};
     GetClientRect(window, &client);

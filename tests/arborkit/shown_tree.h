@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -32,6 +33,9 @@ namespace arborkit_test {
 
 // Delivers every message waiting for this thread's windows.
 void pumpMessages();
+// Delivers messages, waiting for more, until `done` says so (or a good
+// while has passed: the system's input comes through the display server).
+void pumpUntil(const std::function<bool()>& done);
 
 // The pixels of a window's client area as its device context has them,
 // 0xRRGGBB each.

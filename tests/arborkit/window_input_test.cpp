@@ -147,6 +147,7 @@ TEST_F(WindowInput, MovingTheMouseGivesItsPosition) {
         SetCursorPos(onScreen.x, onScreen.y);
         pumpMessages();
     }
+    pumpUntil([&] { return parent.received().size() >= 2; });
     using P = std::vector<std::int32_t>;
     EXPECT_THAT(takeDelivered(),
                 ElementsAre(Delivered{2032, P{33, 44}}, Delivered{2032, P{34, 44}}))
@@ -199,10 +200,7 @@ TEST_F(WindowInput, TheSystemsMouseInputClicksLikeTheStandIn) {
     inputs[1].type = INPUT_MOUSE;
     inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     ASSERT_EQ(SendInput(2, inputs, sizeof(INPUT)), 2u);
-    for (int i = 0; i < 20 && parent.received().size() < 5; ++i) {
-        Sleep(10);
-        pumpMessages();
-    }
+    pumpUntil([&] { return parent.received().size() >= 5; });
     StandIn::Click(twin.control, inControl.x, inControl.y);
     EXPECT_EQ(takeDelivered(), twin.takeDelivered());
 }

@@ -167,8 +167,7 @@ void drawText(HDC dc, Fonts& fonts, const SceneText& text) {
     UINT flags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX |
                  kTrimmingFlags[static_cast<std::size_t>(text.trimming)];
     flags |= text.alignment == TextAlignment::Centre ? DT_CENTER : DT_LEFT;
-    // DrawTextW may write the cut text back (DT_MODIFYSTRING is not set).
-    DrawTextW(dc, shown.data(), static_cast<int>(shown.size()), &r, flags);
+    DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &r, flags);
 }
 
 HANDLE imageHandle(std::int32_t handle) {

@@ -447,6 +447,8 @@ int run(const Options& options) {
 
 int main(int argc, char** argv) {
     CLI::App app("nodrix-demo: a tree-list in a window of its own", "nodrix-demo");
+    // A directory may begin with a slash, even on Windows.
+    app.allow_windows_style_options(false);
     Options options;
     app.add_option("directory", options.directory,
                    "The directory to list (default: ./samples, else the current directory)");

@@ -1,11 +1,11 @@
 // The user's side of the control: what clicks, double clicks, context
-// clicks, expanding and collapsing do, and which events they raise, in
+// clicks, moving the pointer, expanding and collapsing do, and which events they raise, in
 // which order and with which data.
 //
 // Points: the fixture's rows are 20 high below a 24-high header; Name spans
 // x 0-149 (a top-level node's expand button is x 0-15), Size x 150-209.
-#include "small_tree.h"
 #include "test_window.h"
+#include "user_side.h"
 
 #include "nodrix/nodrix.h"
 
@@ -24,64 +24,6 @@ constexpr int kSrcY = 50;    // in src's row (until docs is expanded)
 constexpr int kReadmeY = 70; // in readme's row (until docs is expanded)
 constexpr int kNameX = 40;   // in Name, right of the expand buttons of top-level nodes
 constexpr int kSizeX = 160;  // in Size
-
-// One event as "type" or "type(field,field,...)".
-std::string ev(int type, std::initializer_list<std::int32_t> fields = {}) {
-    std::string out = std::to_string(type);
-    if (fields.size() == 0) return out;
-    char separator = '(';
-    for (std::int32_t field : fields) {
-        out += separator;
-        out += std::to_string(field);
-        separator = ',';
-    }
-    out += ')';
-    return out;
-}
-
-std::string describe(TreeEventType type, const EventArgs* data) {
-    const int t = static_cast<int>(type);
-    if (auto* a = dynamic_cast<const CellRightClickArgs*>(data)) {
-        return ev(t, {a->x, a->y, static_cast<std::int32_t>(a->button), a->nodeId, a->columnIndex});
-    }
-    if (auto* b = dynamic_cast<const CellLeftDoubleClickArgs*>(data)) {
-        return ev(t, {b->x, b->y, b->nodeId, b->columnIndex});
-    }
-    if (auto* m = dynamic_cast<const MousePositionArgs*>(data)) return ev(t, {m->x, m->y});
-    if (auto* c = dynamic_cast<const CellPositionArgs*>(data)) return ev(t, {c->row, c->column});
-    if (auto* e = dynamic_cast<const ExpandCollapseArgs*>(data)) return ev(t, {e->nodeId});
-    return data == nullptr ? ev(t) : ev(t) + "(?)";
-}
-
-// What the handler sees, and what it may do while an event is raised.
-struct Recorder {
-    std::vector<std::string> events;
-    std::function<void(TreeEventType)> reaction;
-
-    static void Handle(void* target, IntPtr, TreeEventType type,
-                       const std::shared_ptr<EventArgs>& data) {
-        auto* self = static_cast<Recorder*>(target);
-        self->events.push_back(describe(type, data.get()));
-        if (self->reaction) self->reaction(type);
-    }
-};
-
-class UserInput : public SmallTree {
-protected:
-    UserInput() : window(windowOf(tree)) {
-        tree.Events().Add(TreeEventHandler(recorder, &Recorder::Handle));
-    }
-
-    // The events the action raised.
-    template <class Action> std::vector<std::string> eventsOf(Action&& action) {
-        recorder->events.clear();
-        action();
-        return recorder->events;
-    }
-
-    std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
-    HWND window;
-};
 
 // ---------------------------------------------------------------------------
 // Clicks
@@ -206,6 +148,27 @@ TEST_F(UserInput, AContextClickOnASelectedNodeKeepsTheSelection) {
 
     StandIn::RightClick(window, kNameX, kReadmeY);
     EXPECT_THAT(selected(), ElementsAre(readme));
+}
+
+// ---------------------------------------------------------------------------
+// Moving the pointer
+// ---------------------------------------------------------------------------
+
+TEST_F(UserInput, MovingThePointerReportsEachNewPointOnce) {
+    EXPECT_THAT(eventsOf([&] { StandIn::MouseMove(window, kNameX, kDocsY); }),
+                ElementsAre(ev(8, {kNameX, kDocsY})));
+    EXPECT_THAT(eventsOf([&] { StandIn::MouseMove(window, kNameX, kDocsY); }), IsEmpty())
+        << "the pointer has not moved";
+    EXPECT_THAT(eventsOf([&] { StandIn::MouseMove(window, -5, 900); }),
+                ElementsAre(ev(8, {-5, 900})))
+        << "anywhere the window hears of it";
+    EXPECT_EQ(tree.GetFocusedRow(), -1) << "moving selects nothing";
+
+    StandIn::Click(window, kSizeX, kSrcY);
+    EXPECT_THAT(eventsOf([&] { StandIn::MouseMove(window, kSizeX, kSrcY); }), IsEmpty())
+        << "the click reported the point already";
+    EXPECT_THAT(eventsOf([&] { StandIn::MouseMove(window, kSizeX + 1, kSrcY); }),
+                ElementsAre(ev(8, {kSizeX + 1, kSrcY})));
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 // nodrix-demo: a native program hosting a tree-list in a window of its own.
 //
-//   nodrix-demo [directory]
+//   nodrix-demo [directory] [--show SECONDS]
 //
 // It creates a parent window and an NDXxXtraTreeList, places the control in
 // the window and fills it from a directory listing (the directory given, or
@@ -11,13 +11,17 @@
 // hit-tests and acts as a user would (clicks, a double click, a right click,
 // the keyboard), printing every message that arrives in the parent window,
 // and finally exports the tree as text and prints the file. The output is
-// the same on every run for the same directory.
+// the same on every run for the same directory. With --show, the window
+// then stays on the screen for that many seconds, to be seen and used.
 #include "directory_listing.h"
 #include "parent_window.h"
+#include "show_window.h"
 
 #include "arborkit/arborkit.h"
 #include "nodrix/nodrix.h"
 #include "os/text.h"
+
+#include <CLI/CLI.hpp>
 
 #include <cstdint>
 #include <exception>
@@ -75,9 +79,15 @@ std::string kindText(const Entry& entry) {
     return entry.name.substr(dot + 1) + " file";
 }
 
+// What the command line asks for.
+struct Options {
+    std::string directory; // empty: not given
+    double showSeconds = 0.0;
+};
+
 // The directory to list: the one given, else ./samples, else the current one.
-fs::path chooseDirectory(int argc, char** argv) {
-    if (argc > 1) return fs::path(argv[1]);
+fs::path chooseDirectory(const Options& options) {
+    if (!options.directory.empty()) return fs::path(options.directory);
     if (fs::is_directory("samples")) return fs::path("samples");
     return fs::current_path();
 }
@@ -374,8 +384,8 @@ void exportAndPrint(NDXxXtraTreeList& list) {
     fs::remove(file, ignored);
 }
 
-int run(int argc, char** argv) {
-    const fs::path directory = chooseDirectory(argc, argv);
+int run(const Options& options) {
+    const fs::path directory = chooseDirectory(options);
     const std::string rootName = displayName(directory);
     std::vector<Entry> entries = demo::ListDirectory(directory, demo::ListingLimits{});
 
@@ -425,14 +435,35 @@ int run(int argc, char** argv) {
 
     heading("The tree exported as text");
     exportAndPrint(list);
+
+    if (options.showSeconds > 0.0) {
+        heading("The window");
+        demo::ShowFor(parent.Handle(), list.Handle(), options.showSeconds, std::cout);
+    }
     return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    CLI::App app("nodrix-demo: a tree-list in a window of its own", "nodrix-demo");
+    // A directory may begin with a slash, even on Windows.
+    app.allow_windows_style_options(false);
+    Options options;
+    app.add_option("directory", options.directory,
+                   "The directory to list (default: ./samples, else the current directory)");
+    app.add_option("--show", options.showSeconds,
+                   "Keep the window on the screen this many seconds (up to a day) after the "
+                   "session")
+        ->check(CLI::Range(0.0, 86400.0));
     try {
-        return run(argc, argv);
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        app.exit(error);
+        return error.get_exit_code() == 0 ? 0 : 2;
+    }
+    try {
+        return run(options);
     } catch (const std::exception& e) {
         std::cerr << "nodrix-demo: " << e.what() << '\n';
         return 1;

@@ -20,7 +20,9 @@ std::int32_t TreeListControl::AddColumn(const ComponentString& name,
                 Check::InRange("the edit type", Check::Int32Value("the edit type", lEditType),
                                static_cast<std::int32_t>(EditType::Memo)));
             column.canMove = bCanMoved;
-            return columns_.Add(std::move(column), visible);
+            const std::int32_t index = columns_.Add(std::move(column), visible);
+            ViewChanged();
+            return index;
         },
         name, fieldname, caption, visible, readonly, lEditType, bCanMoved);
 }

@@ -13,6 +13,7 @@ std::int32_t TreeListControl::AddNode(const ComponentString& ItemText, std::int3
             content.Cell(0).value = Value::FromString(ItemText);
             const std::int32_t id = nodes_.Add(parentNodeId);
             nodes_.Get(id).content = std::move(content);
+            ViewChanged();
             return id;
         },
         ItemText, parentNodeId);
@@ -38,6 +39,7 @@ std::int32_t TreeListControl::AddNodeEx(const RowInfoRecord& rowInfo, std::int32
             Node& node = nodes_.Get(id);
             node.tag = rowInfo.nodeTag;
             node.content = std::move(content);
+            ViewChanged();
             return id;
         },
         rowInfo, ParentId);

@@ -1,7 +1,7 @@
 // The images of a control, by the caller's id, and its background image.
 //
-// An image is known by its handle, kind and size; the headless control draws
-// nothing, so it keeps no pixels. Picture ids of cells and headers name
+// An image is known by its handle, kind and size; the control keeps no
+// pixels (a window on Windows draws from the handle). Picture ids of cells and headers name
 // images of this list; an id with no image shows no picture, so a picture
 // may be set before its image is added. Adding an image under an id that
 // has one replaces it.

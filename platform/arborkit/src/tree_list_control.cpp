@@ -12,13 +12,19 @@ namespace ArborkitLib {
 
 namespace {
 
-// Neither window paints or handles any message itself yet.
+// A control's window leaves its messages to the window view (which paints
+// and takes input where there is a screen); the parking window handles none.
 LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::shared_ptr<TreeListControl> control = ControlRegistry::Find(window)) {
+        LRESULT result = 0;
+        if (WindowView::HandleMessage(*control, message, wParam, lParam, result)) return result;
+    }
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
 // A failure to register either class shows when a window cannot be created.
-const winapi::WindowClass kControlClass{L"ArborkitTreeList", windowProcedure};
+const winapi::WindowClass kControlClass{L"ArborkitTreeList", windowProcedure,
+                                        WindowView::ClassStyle()};
 const winapi::WindowClass kParkingClass{L"ArborkitParking", windowProcedure};
 
 // A control's window is a child window, and a child window needs a parent
@@ -100,7 +106,10 @@ IntPtr TreeListControl::Handle() {
 }
 
 void TreeListControl::ShowControl() {
-    Run<void>("ShowControl", [&] { shown_ = true; });
+    Run<void>("ShowControl", [&] {
+        shown_ = true;
+        WindowView::Show(*this, true);
+    });
 }
 
 bool TreeListControl::IsShown() {
@@ -128,6 +137,7 @@ void TreeListControl::SetBounds(const BoundsRect& bounds) {
                 throw ComponentError("a control's width and height cannot be negative");
             }
             bounds_ = bounds;
+            WindowView::Place(*this, bounds);
         },
         bounds);
 }
@@ -136,13 +146,37 @@ void TreeListControl::SetBounds(const BoundsRect& bounds) {
 // Shared by the operation families
 // ---------------------------------------------------------------------------
 
+void TreeListControl::ViewChanged() {
+    if (!disposed_ && redrawEnabled_) WindowView::Refresh(*this);
+}
+
 Layout TreeListControl::CurrentLayout() const {
-    return Layout(nodes_, columns_, view_, images_, TopIndex(), bounds_.width, bounds_.height);
+    return Layout(nodes_, columns_, view_, images_,
+                  LayoutPlace{TopIndex(), LeftOffset(), bounds_.width, bounds_.height});
 }
 
 std::int32_t TreeListControl::TopIndex() const {
     const auto count = static_cast<std::int32_t>(nodes_.Visible().size());
     return count == 0 ? 0 : std::min(topIndex_, count - 1);
+}
+
+std::int32_t TreeListControl::LeftOffset() const {
+    // Columns may have become narrower since the user scrolled.
+    if (leftOffset_ == 0) return 0;
+    return std::min(leftOffset_, LastLeftOffset(Content(), WindowView::VisibleArea(*this)));
+}
+
+ContentExtent TreeListControl::Content() const { return MeasureContent(nodes_, columns_, view_); }
+
+ScrollPosition TreeListControl::Scrolled() const {
+    return ScrollPosition{TopIndex(), LeftOffset()};
+}
+
+Scene TreeListControl::CurrentScene() const {
+    const LayoutPlace place{TopIndex(), LeftOffset(), bounds_.width, bounds_.height};
+    const Layout layout(nodes_, columns_, view_, images_, place);
+    return BuildScene(SceneSource{nodes_, columns_, view_, images_, selection_, layout, place,
+                                  sortColumn_, sortDescending_});
 }
 
 CellData& TreeListControl::CellAt(std::int32_t row, std::int32_t col) {

@@ -1,4 +1,5 @@
-// The stand-in's tree-list control: a headless, in-memory tree-list.
+// The stand-in's tree-list control: an in-memory tree-list, which its
+// window shows (on Windows) or does not (elsewhere).
 //
 // It owns a window of the window API for its whole life, keeps its event,
 // its visibility, its painting switch and its bounds, and can be disposed.
@@ -8,12 +9,15 @@
 // look and options (view_settings), the images (image_list), key lookup
 // (key_lookup), the layout and hit tests (layout) and the text export
 // (text_export). The operations are defined by family, in control_*.cpp;
-// the user's side (clicks, expanding, collapsing) is in user_input.cpp.
+// the user's side is in user_input.cpp (the mouse, expanding, collapsing)
+// and keyboard_input.cpp (the keys and scrolling). What the window shows
+// is worked out by paint_scene; the window itself is behind window_view.
 //
 // Every operation goes through Run(), which checks that the control is not
 // disposed, journals the call with its arguments and its result or failure,
 // and passes the failure on with the operation's name in front of its
-// message.
+// message. Every operation without a result changes the control (they are
+// the setters and actions), so after it the window shows the control anew.
 #ifndef ARBORKIT_TREE_LIST_CONTROL_H
 #define ARBORKIT_TREE_LIST_CONTROL_H
 
@@ -24,13 +28,17 @@
 #include "key_lookup.h"
 #include "layout.h"
 #include "node_tree.h"
+#include "paint_scene.h"
 #include "selection.h"
 #include "view_settings.h"
+#include "viewport.h"
+#include "window_view.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace ArborkitLib {
 
@@ -69,6 +77,36 @@ public:
     void UserDoubleClick(std::int32_t x, std::int32_t y);
     void UserRightClick(std::int32_t x, std::int32_t y, TreeMouseButton button);
     void UserExpand(std::int32_t node, bool expand);
+    // The same actions as the mouse makes them, one button at a time: a
+    // click is a press and a release, a double click a click and a second
+    // press (whose release reports nothing), a context click a press of
+    // another button and its release. A press returns false when a handler
+    // has ended the action; a release reports only after a press.
+    bool UserPress(std::int32_t x, std::int32_t y);
+    void UserSecondPress(std::int32_t x, std::int32_t y);
+    bool UserContextPress(std::int32_t x, std::int32_t y, TreeMouseButton button);
+    void UserRelease(std::int32_t x, std::int32_t y);
+    // The pointer moved to (x, y): MouseB with the point, unless it is where
+    // the pointer was last reported.
+    void UserMouseMove(std::int32_t x, std::int32_t y);
+    // A key the control acts on (see StandIn::KeyDown).
+    void UserKey(TreeKey key);
+    // The user scrolls: the top row (held between the first node and the
+    // last full page, or where the interface put it) and the offset of the
+    // scrolled columns (held between 0 and the last column's right edge).
+    void UserScrollTop(std::int32_t index);
+    void UserScrollLeft(std::int32_t offset);
+
+    // What the window needs, without journaling.
+    BoundsRect Bounds() const noexcept { return bounds_; }
+    bool RedrawEnabled() const noexcept { return redrawEnabled_; }
+    // Someone else moved or sized the control's window: the control follows.
+    void FollowWindow(const BoundsRect& bounds) noexcept { bounds_ = bounds; }
+    // What the window shows, and how far it is scrolled.
+    Scene CurrentScene() const;
+    ContentExtent Content() const;
+    ScrollPosition Scrolled() const;
+    WindowView::State& WindowState() noexcept { return windowState_; }
 
     // The control's TreeEvent.
     TreeEvent& Events() override;
@@ -248,6 +286,7 @@ private:
                 RequireLive();
                 body();
             });
+            ViewChanged();
         } else {
             std::optional<Result> result;
             Attempt(name, line, [&] {
@@ -259,10 +298,14 @@ private:
         }
     }
 
+    // The window shows the control anew, unless painting is suspended.
+    void ViewChanged();
     // The layout as things stand.
     Layout CurrentLayout() const;
     // The visible index of the top row, kept within the visible nodes.
     std::int32_t TopIndex() const;
+    // The offset of the scrolled columns, kept within their width.
+    std::int32_t LeftOffset() const;
     // A cell of a known node and column, made when it is not there yet.
     CellData& CellAt(std::int32_t row, std::int32_t col);
     // Moves the focus to a node (kNoNode: none) and selects it alone (with
@@ -282,6 +325,19 @@ private:
     // True when a clicked cell's node and column (kNoColumn: none) are still
     // there after the handlers of the click's first events.
     bool CellStillThere(std::int32_t row, std::int32_t column) const;
+    // The pointer is at (x, y); false when it was there already.
+    bool PointerAt(std::int32_t x, std::int32_t y);
+    // What a double click does after its first click.
+    void UserDoubleClickRest(std::int32_t x, std::int32_t y);
+    // The keys: the focus moves to the visible node at `index`, or to a
+    // column; the focused node opens or closes; the focused node is
+    // selected (or, with multiple selection, unselected).
+    void KeyFocusRow(std::int32_t index);
+    void KeyFocusColumn(std::int32_t column);
+    void KeyToggle(bool expand);
+    void KeySelect();
+    // Scrolls so that the visible node at `index` is in view.
+    void ScrollIntoView(std::int32_t index);
 
     HWND window_ = nullptr;
     bool disposed_ = false;
@@ -298,6 +354,15 @@ private:
     KeySettings keys_;
     // The visible index wanted at the top; TopIndex() gives the one in use.
     std::int32_t topIndex_ = 0;
+    // How far the user scrolled the columns; LeftOffset() gives the one in
+    // use.
+    std::int32_t leftOffset_ = 0;
+    // The pointer as the user's side last reported it, and the press that
+    // waits for its release.
+    std::optional<std::pair<std::int32_t, std::int32_t>> pointer_;
+    bool pressPending_ = false;
+    bool pressOnButton_ = false;
+    WindowView::State windowState_;
     // The column the user sorted by last (kNoColumn: none), and how.
     std::int32_t sortColumn_ = kNoColumn;
     bool sortDescending_ = false;

@@ -1,6 +1,7 @@
 // The user's side of the control: what clicks, double clicks, context
-// clicks, expanding and collapsing do, and the events they raise. The
-// StandIn functions that drive them are at the end.
+// clicks, moving the mouse, expanding and collapsing do, and the events
+// they raise. The StandIn functions that drive them, and the keys, are at
+// the end.
 //
 // A handler may do anything while an event is raised: call operations, drop
 // the node that was clicked, dispose the control. So an action looks again
@@ -16,6 +17,8 @@ namespace ArborkitLib {
 
 bool TreeListControl::RaiseUserEvent(TreeEventType type, std::shared_ptr<EventArgs> data) {
     if (disposed_) return false;
+    // The window shows what the user did before anyone hears of it.
+    ViewChanged();
     RaiseTreeEvent(type, data);
     return !disposed_;
 }
@@ -80,35 +83,69 @@ bool TreeListControl::UserSort(std::int32_t column) {
     return RaiseUserEvent(TreeEventType::NotifyB, nullptr);
 }
 
-void TreeListControl::UserClick(std::int32_t x, std::int32_t y) {
+bool TreeListControl::PointerAt(std::int32_t x, std::int32_t y) {
+    const std::pair point{x, y};
+    if (pointer_ == point) return false;
+    pointer_ = point;
+    return true;
+}
+
+bool TreeListControl::UserPress(std::int32_t x, std::int32_t y) {
     RequireLive();
-    if (!RaiseUserEvent(TreeEventType::MouseA, std::make_shared<MousePositionArgs>(x, y))) return;
+    PointerAt(x, y);
+    pressPending_ = true;
+    pressOnButton_ = false;
+    if (!RaiseUserEvent(TreeEventType::MouseA, std::make_shared<MousePositionArgs>(x, y))) {
+        return false;
+    }
 
     const Layout layout = CurrentLayout();
     const std::int32_t button = layout.ExpandButtonAt(x, y);
-    if (button != kNoNode) {
-        if (!UserToggle(button, !nodes_.Get(button).expanded)) return;
-    } else if (const std::int32_t header = layout.HeaderAt(x, y); header != kNoColumn) {
-        if (!UserSort(header)) return;
-    } else if (const std::int32_t row = layout.RowAt(x, y); row != kNoNode) {
+    pressOnButton_ = button != kNoNode;
+    if (button != kNoNode) return UserToggle(button, !nodes_.Get(button).expanded);
+    if (const std::int32_t header = layout.HeaderAt(x, y); header != kNoColumn) {
+        return UserSort(header);
+    }
+    if (const std::int32_t row = layout.RowAt(x, y); row != kNoNode) {
         const std::int32_t column = layout.ColumnAt(x, y);
-        if (!UserFocus(row, column, false)) return;
+        if (!UserFocus(row, column, false)) return false;
         if (CellStillThere(row, column) &&
             !RaiseUserEvent(TreeEventType::CellA,
                             std::make_shared<CellPositionArgs>(row, column))) {
-            return;
+            return false;
         }
     }
+    return true;
+}
+
+void TreeListControl::UserRelease(std::int32_t x, std::int32_t y) {
+    RequireLive();
+    PointerAt(x, y);
+    if (!pressPending_) return;
+    pressPending_ = false;
     RaiseUserEvent(TreeEventType::MouseB, std::make_shared<MousePositionArgs>(x, y));
 }
 
-void TreeListControl::UserDoubleClick(std::int32_t x, std::int32_t y) {
-    RequireLive();
-    // The first click of the two does what a click does.
-    const std::int32_t button = CurrentLayout().ExpandButtonAt(x, y);
-    UserClick(x, y);
-    if (disposed_ || button != kNoNode) return;
+void TreeListControl::UserClick(std::int32_t x, std::int32_t y) {
+    if (UserPress(x, y)) UserRelease(x, y);
+}
 
+void TreeListControl::UserSecondPress(std::int32_t x, std::int32_t y) {
+    RequireLive();
+    PointerAt(x, y);
+    // The double click reports no release of its own.
+    pressPending_ = false;
+    // On an expand button only the first click counts.
+    if (!pressOnButton_) UserDoubleClickRest(x, y);
+}
+
+void TreeListControl::UserDoubleClick(std::int32_t x, std::int32_t y) {
+    // The first click of the two does what a click does.
+    UserClick(x, y);
+    if (!disposed_) UserSecondPress(x, y);
+}
+
+void TreeListControl::UserDoubleClickRest(std::int32_t x, std::int32_t y) {
     const Layout layout = CurrentLayout();
     const std::int32_t row = layout.RowAt(x, y);
     const std::int32_t column = layout.ColumnAt(x, y);
@@ -122,9 +159,13 @@ void TreeListControl::UserDoubleClick(std::int32_t x, std::int32_t y) {
     if (nodes_.Contains(row)) UserToggle(row, !nodes_.Get(row).expanded);
 }
 
-void TreeListControl::UserRightClick(std::int32_t x, std::int32_t y, TreeMouseButton button) {
+bool TreeListControl::UserContextPress(std::int32_t x, std::int32_t y, TreeMouseButton button) {
     RequireLive();
-    if (!RaiseUserEvent(TreeEventType::MouseA, std::make_shared<MousePositionArgs>(x, y))) return;
+    PointerAt(x, y);
+    pressPending_ = true;
+    if (!RaiseUserEvent(TreeEventType::MouseA, std::make_shared<MousePositionArgs>(x, y))) {
+        return false;
+    }
 
     const Layout layout = CurrentLayout();
     const std::int32_t row = layout.RowAt(x, y);
@@ -132,14 +173,25 @@ void TreeListControl::UserRightClick(std::int32_t x, std::int32_t y, TreeMouseBu
     if (row != kNoNode) {
         // A context click on a selected node keeps the selection it belongs
         // to; on any other node it selects that node alone.
-        if (!UserFocus(row, column, true)) return;
+        if (!UserFocus(row, column, true)) return false;
         if (CellStillThere(row, column) &&
             !RaiseUserEvent(TreeEventType::CellRightClick,
                             std::make_shared<CellRightClickArgs>(x, y, button, row, column))) {
-            return;
+            return false;
         }
     }
-    RaiseUserEvent(TreeEventType::MouseB, std::make_shared<MousePositionArgs>(x, y));
+    return true;
+}
+
+void TreeListControl::UserRightClick(std::int32_t x, std::int32_t y, TreeMouseButton button) {
+    if (UserContextPress(x, y, button)) UserRelease(x, y);
+}
+
+void TreeListControl::UserMouseMove(std::int32_t x, std::int32_t y) {
+    RequireLive();
+    if (PointerAt(x, y)) {
+        RaiseUserEvent(TreeEventType::MouseB, std::make_shared<MousePositionArgs>(x, y));
+    }
 }
 
 void TreeListControl::UserExpand(std::int32_t node, bool expand) {
@@ -177,6 +229,14 @@ void StandIn::Expand(HWND control, int nodeId) {
 
 void StandIn::Collapse(HWND control, int nodeId) {
     ControlRegistry::FindLive(control)->UserExpand(nodeId, false);
+}
+
+void StandIn::MouseMove(HWND control, int x, int y) {
+    ControlRegistry::FindLive(control)->UserMouseMove(x, y);
+}
+
+void StandIn::KeyDown(HWND control, TreeKey key) {
+    ControlRegistry::FindLive(control)->UserKey(key);
 }
 
 } // namespace ArborkitLib

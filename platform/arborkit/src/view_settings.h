@@ -1,13 +1,13 @@
 // The control-wide look and behaviour: row and header heights, look and
 // tree-line styles, switches, numbered view options and the menus.
 //
-// Most of these only change how a real screen would be painted and are kept
-// as set. The ones the headless control acts on: the row height and the
-// header height (the layout), view option ColumnHeaders (a control without
-// headers lays its rows out from the top), view option ExpandButtons
-// (without buttons there is nothing to click to expand), the row indicator
-// (it takes the left edge) and auto-expand (a node that gets the focus is
-// expanded).
+// Most of these only change how the window paints the control (see
+// paint_scene.h). The ones that also act on the control itself: the row
+// height and the header height (the layout), view option ColumnHeaders (a
+// control without headers lays its rows out from the top), view option
+// ExpandButtons (without buttons there is nothing to click to expand), the
+// row indicator (it takes the left edge) and auto-expand (a node that gets
+// the focus is expanded).
 #ifndef ARBORKIT_VIEW_SETTINGS_H
 #define ARBORKIT_VIEW_SETTINGS_H
 
@@ -39,7 +39,7 @@ enum class TreeLineStyle : std::int32_t { None = 0, Solid = 1, Dotted = 2, Dashe
 struct MenuSettings {
     bool columnCustomizationMenu = true;
     // CreateColumnCustomization opens the form that lists the hidden
-    // columns; the headless control only notes that it is open.
+    // columns; the control only notes that it is open.
     bool customizationFormOpen = false;
     // Absent: the control's own texts.
     ComponentString columnCustomMenuName;

@@ -5,6 +5,7 @@ namespace winapi {
 bool WindowClass::Register() const {
     std::call_once(once_, [this] {
         WNDCLASSW description{};
+        description.style = style_;
         description.lpfnWndProc = procedure_;
         description.lpszClassName = name_;
         registered_ = RegisterClassW(&description) != 0;

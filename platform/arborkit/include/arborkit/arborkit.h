@@ -20,15 +20,18 @@
 // refusal names the operation first ("GetNodeLevel: no node has the id 9")
 // and leaves the control as it was.
 //
-// This build is the component's stand-in: a headless, in-memory tree-list
-// whose behaviour is described in the source tree's
+// This build is the component's stand-in: an in-memory tree-list, which
+// paints itself and takes the user's input on Windows and is headless
+// elsewhere, whose behaviour is described in the source tree's
 // platform/arborkit/README.md (ids, the layout and its coordinates,
 // selection and focus, key lookup, sorting, the text export format, the
 // numbers of styles and options, and which events the user's actions
 // raise). The part of it meant for tests and demonstrations:
 //   * StandIn::RaiseEvent and StandIn::FindControl (end of this header);
-//   * the user's side: StandIn::Click, DoubleClick, RightClick, Expand and
-//     Collapse act on a control as the user would and raise its events;
+//   * the user's side: StandIn::Click, DoubleClick, RightClick, Expand,
+//     Collapse, MouseMove and KeyDown act on a control as the user would
+//     and raise its events; on Windows the control's window takes the real
+//     mouse and keyboard through the same actions;
 //   * the journal. When the environment variable ARBORKIT_STANDIN_JOURNAL
 //     names a file (it is read at every operation), each ITreeListControl
 //     operation, each control creation ("CreateTreeControl"), each
@@ -221,6 +224,21 @@ enum class TreeEventType : std::int32_t {
 
 // Mouse buttons as event data reports them. Other values may occur.
 enum class TreeMouseButton : std::int32_t { None = 0, Left = 1, Right = 2, Middle = 3 };
+
+// The keys a control acts on (see StandIn::KeyDown).
+enum class TreeKey : std::int32_t {
+    Up,
+    Down,
+    Left,
+    Right,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    Plus,
+    Minus,
+    Space,
+};
 
 // Base of every event data class.
 class ARBORKIT_API EventArgs {
@@ -549,6 +567,24 @@ ARBORKIT_API std::shared_ptr<ITreeListControl> FindControl(HWND control);
 //   node, the focus moves to the collapsed node and CellB (4) follows. A
 //   node that cannot change raises nothing. A ComponentError for an unknown
 //   node or one below a collapsed node.
+// MouseMove(x, y): the pointer moved to the point: MouseB (8) with it,
+//   unless the pointer was last reported there (by a move, a press or a
+//   release).
+// KeyDown(key), with the focused node and column:
+//   * Up, Down, PageUp, PageDown, Home, End: the focus moves to the
+//     previous or next visible node, a page (the rows that fit wholly below
+//     the headers) up or down, or to the first or last visible node, and
+//     that node becomes the one selected node, as for a click on its row
+//     (CellB, NotifyA, with auto-expand ExpandCollapseA); without a focused
+//     node in view, the arrows and page keys focus the top row. The view
+//     scrolls to show the focused node.
+//   * Left, Right: the focus moves to the previous or next column in visible
+//     order (the first one when no column has it), with CellB.
+//   * Plus, Minus: the focused node opens or closes, as Expand and Collapse.
+//   * Space: the focused node is selected alone, or with multiple selection
+//     selected or unselected in addition to the others; NotifyA when the
+//     selection changed.
+//   A key with nothing to act on raises nothing.
 // Operations called through ITreeListControl raise no events.
 ARBORKIT_API void Click(HWND control, int x, int y);
 ARBORKIT_API void DoubleClick(HWND control, int x, int y);
@@ -556,6 +592,8 @@ ARBORKIT_API void RightClick(HWND control, int x, int y,
                              TreeMouseButton button = TreeMouseButton::Right);
 ARBORKIT_API void Expand(HWND control, int nodeId);
 ARBORKIT_API void Collapse(HWND control, int nodeId);
+ARBORKIT_API void MouseMove(HWND control, int x, int y);
+ARBORKIT_API void KeyDown(HWND control, TreeKey key);
 
 } // namespace StandIn
 

@@ -22,13 +22,14 @@ struct Window {
     HWND parent = nullptr;
 };
 
-// A window class of the program's own, by its name and window procedure.
-// Keep one object per class for the life of the program (a static one): it
+// A window class of the program's own, by its name, window procedure and
+// class style (0: none; CS_DBLCLKS, say, for double-click messages). Keep
+// one object per class for the life of the program (a static one): it
 // remembers whether the class has been registered.
 class WindowClass {
 public:
-    constexpr WindowClass(const wchar_t* name, WNDPROC procedure)
-        : name_(name), procedure_(procedure) {}
+    constexpr WindowClass(const wchar_t* name, WNDPROC procedure, UINT style = 0)
+        : name_(name), procedure_(procedure), style_(style) {}
     WindowClass(const WindowClass&) = delete;
     WindowClass& operator=(const WindowClass&) = delete;
 
@@ -43,6 +44,7 @@ public:
 private:
     const wchar_t* name_;
     WNDPROC procedure_;
+    UINT style_;
     mutable std::once_flag once_;
     mutable bool registered_ = false;
 };

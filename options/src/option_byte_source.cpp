@@ -13,6 +13,10 @@ std::size_t OptionMemorySource::read(char* buffer, std::size_t size) {
 }
 
 std::size_t OptionStreamSource::read(char* buffer, std::size_t size) {
+    return m_reach == Reach::Blocks ? readBlock(buffer, size) : readToLineFeed(buffer, size);
+}
+
+std::size_t OptionStreamSource::readBlock(char* buffer, std::size_t size) {
     std::streambuf* const bytes = m_in.rdbuf();
     if (!m_in.good() || bytes == nullptr) return 0;
     const std::streamsize count = bytes->sgetn(buffer, static_cast<std::streamsize>(size));
@@ -20,7 +24,7 @@ std::size_t OptionStreamSource::read(char* buffer, std::size_t size) {
     return count > 0 ? static_cast<std::size_t>(count) : 0;
 }
 
-std::size_t OptionStreamLineSource::read(char* buffer, std::size_t size) {
+std::size_t OptionStreamSource::readToLineFeed(char* buffer, std::size_t size) {
     if (!m_in.good() || size < 2) return 0;
     // Stores at most size - 1 bytes, and takes the line feed that ends them
     // from the stream without storing it.

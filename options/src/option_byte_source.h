@@ -30,27 +30,27 @@ private:
     std::string_view m_rest;
 };
 
-// The rest of a stream. A reader over it may take more of the stream than
-// the lines it has handed out.
+// The rest of a stream.
 class OptionStreamSource final : public OptionByteSource {
 public:
-    explicit OptionStreamSource(std::istream& in) : m_in(in) {}
+    enum class Reach {
+        // Whole blocks: a reader over it may take more of the stream than the
+        // lines it has handed out.
+        Blocks,
+        // Up to and including a line feed at most: a reader over it takes no
+        // byte of the stream beyond the lines it has handed out.
+        Lines,
+    };
+
+    OptionStreamSource(std::istream& in, Reach reach) : m_in(in), m_reach(reach) {}
     std::size_t read(char* buffer, std::size_t size) override;
 
 private:
-    std::istream& m_in;
-};
+    std::size_t readBlock(char* buffer, std::size_t size);
+    std::size_t readToLineFeed(char* buffer, std::size_t size);
 
-// The rest of a stream, handed out up to and including a line feed at most:
-// a reader over it takes no byte of the stream beyond the lines it has
-// handed out.
-class OptionStreamLineSource final : public OptionByteSource {
-public:
-    explicit OptionStreamLineSource(std::istream& in) : m_in(in) {}
-    std::size_t read(char* buffer, std::size_t size) override;
-
-private:
     std::istream& m_in;
+    Reach m_reach;
 };
 
 } // namespace vexlan::detail

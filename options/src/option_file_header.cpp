@@ -15,7 +15,7 @@ bool findOptionHeaderLine(OptionLineReader& lines, std::string& line) {
 }
 
 bool findOptionHeaderLine(std::istream& in, std::string& line) {
-    OptionStreamLineSource source(in);
+    OptionStreamSource source(in, OptionStreamSource::Reach::Lines);
     OptionLineReader lines(source, OptionLineReader::kLineBlockSize);
     return findOptionHeaderLine(lines, line);
 }

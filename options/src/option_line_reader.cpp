@@ -86,7 +86,7 @@ void OptionLineReader::skipToLineBeginningWith(char first) {
 }
 
 bool readOptionLine(std::istream& in, std::string& line) {
-    OptionStreamLineSource source(in);
+    OptionStreamSource source(in, OptionStreamSource::Reach::Lines);
     OptionLineReader lines(source, OptionLineReader::kLineBlockSize);
     std::string_view next;
     const bool found = lines.next(next);

@@ -31,7 +31,7 @@ class OptionLineReader {
 public:
     static constexpr std::size_t kBlockSize = 64 * 1024;
     // Enough for a source that hands out a line at a time
-    // (OptionStreamLineSource): a longer line simply takes several blocks.
+    // (OptionStreamSource::Reach::Lines): a longer line simply takes several blocks.
     static constexpr std::size_t kLineBlockSize = 1024;
 
     // Reads from `source`, which must outlive the reader, `blockSize` bytes

@@ -113,7 +113,7 @@ void readOptionSections(OptionLineReader& lines, std::span<OptionSection> sectio
 
 void readOptionSection(std::istream& in, const std::string& header, std::vector<std::string>& names,
                        std::vector<std::string>& values) {
-    OptionStreamSource source(in);
+    OptionStreamSource source(in, OptionStreamSource::Reach::Blocks);
     OptionLineReader lines(source);
     OptionSection section(header, names, values);
     readOptionSections(lines, {&section, 1});

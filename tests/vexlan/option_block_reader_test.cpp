@@ -38,14 +38,16 @@ Lines readAllLines(std::string_view bytes, std::size_t blockSize) {
     return lines;
 }
 
+// Bytes of a file and the lines a reader hands out of them.
+struct LinesCase {
+    const char* what;
+    std::string bytes;
+    Lines expected;
+};
+
 TEST(OptionBlockReader, LinesAreTheSameWhereverTheBlocksJoin) {
     const std::string full(kMaxOptionLineLength, 'x');
-    struct Case {
-        const char* what;
-        std::string bytes;
-        Lines expected;
-    };
-    const Case cases[] = {
+    const LinesCase cases[] = {
         {"nothing at all", "", {}},
         {"plain lines, last without a line feed", "a\nbc\n\ndef", {"a", "bc", "", "def"}},
         {"CR LF line ends", "ab\r\ncd\r\n", {"ab", "cd"}},
@@ -62,7 +64,7 @@ TEST(OptionBlockReader, LinesAreTheSameWhereverTheBlocksJoin) {
          std::string("a\0b\n\xE9\xFF\n", 7),
          {std::string("a\0b", 3), "\xE9\xFF"}},
     };
-    for (const Case& c : cases) {
+    for (const LinesCase& c : cases) {
         for (const std::size_t blockSize : kBlockSizes) {
             SCOPED_TRACE(std::string(c.what) + ", blocks of " + std::to_string(blockSize));
             EXPECT_EQ(readAllLines(c.bytes, blockSize), c.expected);
@@ -72,12 +74,8 @@ TEST(OptionBlockReader, LinesAreTheSameWhereverTheBlocksJoin) {
 
 TEST(OptionBlockReader, PassesOverLinesToOneThatBeginsWithAByte) {
     const std::string full(kMaxOptionLineLength, 'x');
-    struct Case {
-        const char* what;
-        std::string bytes;
-        Lines expected; // the lines left after passing over
-    };
-    const Case cases[] = {
+    // The lines expected are those left after passing over.
+    const LinesCase cases[] = {
         {"the first line already begins with it", "[a]\nb\n", {"[a]", "b"}},
         {"after other lines", "x=[1]\n\n! [c]\n[a]\nb\n", {"[a]", "b"}},
         {"a bracket inside a line does not begin one", "ab[c\nd [e\n[f\n", {"[f"}},
@@ -86,7 +84,7 @@ TEST(OptionBlockReader, PassesOverLinesToOneThatBeginsWithAByte) {
         {"none: nothing is left", "a\nb[\n", {}},
         {"none in an empty file", "", {}},
     };
-    for (const Case& c : cases) {
+    for (const LinesCase& c : cases) {
         for (const std::size_t blockSize : kBlockSizes) {
             SCOPED_TRACE(std::string(c.what) + ", blocks of " + std::to_string(blockSize));
             OptionMemorySource source(c.bytes);

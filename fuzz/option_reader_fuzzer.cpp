@@ -1,16 +1,16 @@
 // Feeds arbitrary bytes, held in memory, to the block reader of option files:
 // no file is involved. The first byte chooses the size of the reader's
-// blocks (small, so that lines run across blocks); the rest are the file. Each input is read twice:
+// blocks (small, so that lines run across blocks); the rest are the file.
+// Each input is read twice:
 //   - as the library reads a user option file: the header line, then the
 //     sections sought, read on from the header line in one pass, with lines
 //     that cannot be a header passed over unread;
 //   - as a reference: every line in turn handed to every section, the whole
 //     file in one block.
 // Both must give the same header and the same entries (none when the file
-// has no header line). Checked besides: one
-// line per line end (and one for a last line without), none longer than
-// the limit or holding a line feed; every entry has a name and a value
-// without "=" that fit a line.
+// has no header line). Checked besides: one line per line end (and one for
+// a last line without), none longer than the limit or holding a line feed;
+// every entry has a name and a value without "=" that fit a line.
 #include "option_byte_source.h"
 #include "option_file_header.h"
 #include "option_line_reader.h"

@@ -1,6 +1,6 @@
 # Build information of the Vexlan library.
 #
-# vexlan_add_build_info(<library> OBJECTS <object library> TEMPLATE <file.in>)
+# vexlan_add_build_info(<library> OBJECTS <object library>... TEMPLATE <file.in>)
 #
 # Adds to <library> a source generated at build time that holds the release
 # version and the eight build-information lines: the compiler with its
@@ -9,8 +9,8 @@
 # and the build number.
 #
 # The options are gathered when CMake configures (they are the real ones of
-# <object library> and <library>); the time is taken when the source is
-# generated. It is generated again only when an object of <object library>
+# the object libraries and <library>); the time is taken when the source is
+# generated. It is generated again only when an object of an object library
 # or the gathered options change, so an unchanged tree builds nothing and the
 # time shown is that of the last real change. SOURCE_DATE_EPOCH, when set,
 # fixes the time for reproducible builds.
@@ -49,8 +49,9 @@ function(vexlan_change_list out)
 endfunction()
 
 function(vexlan_add_build_info library)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "OBJECTS;TEMPLATE" "")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "TEMPLATE" "OBJECTS")
     set(objects ${arg_OBJECTS})
+    list(GET objects 0 first)
 
     vexlan_change_list(change_list)
     set(release
@@ -58,7 +59,7 @@ function(vexlan_add_build_info library)
 
     string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
     set(compile_flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
-    get_target_property(visibility ${objects} CXX_VISIBILITY_PRESET)
+    get_target_property(visibility ${first} CXX_VISIBILITY_PRESET)
     if(visibility AND CMAKE_CXX_COMPILE_OPTIONS_VISIBILITY)
         string(APPEND compile_flags " ${CMAKE_CXX_COMPILE_OPTIONS_VISIBILITY}${visibility}")
     endif()
@@ -66,10 +67,20 @@ function(vexlan_add_build_info library)
     string(APPEND compile_flags " ${CMAKE_CXX_COMPILE_OPTIONS_PIC}")
     set(link_flags "${CMAKE_SHARED_LIBRARY_CREATE_CXX_FLAGS} ${CMAKE_SHARED_LINKER_FLAGS} ${CMAKE_SHARED_LINKER_FLAGS_${config}}")
 
-    set(options_genex "$<REMOVE_DUPLICATES:$<TARGET_PROPERTY:${objects},COMPILE_OPTIONS>>")
-    set(definitions_genex
-        "$<REMOVE_DUPLICATES:$<TARGET_PROPERTY:${objects},COMPILE_DEFINITIONS>>")
-    set(includes_genex "$<REMOVE_DUPLICATES:$<TARGET_PROPERTY:${objects},INCLUDE_DIRECTORIES>>")
+    # The properties of all the object libraries together, each value once.
+    set(options "")
+    set(definitions "")
+    set(includes "")
+    set(object_files "")
+    foreach(target IN LISTS objects)
+        list(APPEND options "$<TARGET_PROPERTY:${target},COMPILE_OPTIONS>")
+        list(APPEND definitions "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+        list(APPEND includes "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
+        list(APPEND object_files "$<TARGET_OBJECTS:${target}>")
+    endforeach()
+    set(options_genex "$<REMOVE_DUPLICATES:${options}>")
+    set(definitions_genex "$<REMOVE_DUPLICATES:${definitions}>")
+    set(includes_genex "$<REMOVE_DUPLICATES:${includes}>")
     set(link_genex "$<REMOVE_DUPLICATES:$<TARGET_PROPERTY:${library},LINK_OPTIONS>>")
 
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/build_info)
@@ -90,7 +101,7 @@ set(VX_RELEASE_VERSION [==[${release}]==])
         COMMAND ${CMAKE_COMMAND} -DINPUTS=${inputs} -DTEMPLATE=${arg_TEMPLATE}
                 -DOUTPUT=${output} -P ${VEXLAN_BUILD_INFO_SCRIPT}
         DEPENDS ${inputs} ${arg_TEMPLATE} ${VEXLAN_BUILD_INFO_SCRIPT}
-                $<TARGET_OBJECTS:${objects}>
+                ${object_files}
         COMMENT "Stamping the build information of ${library}"
         VERBATIM)
     target_sources(${library} PRIVATE ${output})

@@ -1,10 +1,10 @@
 // Handing an option set to the translator: through a temporary option file
 // of name=value lines that the translator loads.
-#include "host_core.h"
 #include "spax/converter.h"
 #include "spax/file.h"
 #include "spax/options.h"
 #include "vexlan/vexlan_options.h"
+#include "vexlan_host/host_core.h"
 
 #include <cstdio>
 #include <fstream>

@@ -7,7 +7,7 @@
 // allocated so far is released and the host receives null pointers.
 #include "vexlan/vexlan_options.h"
 
-#include "host_block_allocator.h"
+#include "vexlan_host/host_block_allocator.h"
 
 #include <algorithm>
 #include <cstdint>

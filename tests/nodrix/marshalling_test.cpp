@@ -1,7 +1,7 @@
 // Conversions between the facade's native data and the control's
 // (white-box: the helpers are internal to the bridge).
 #include "ndx_util.h"
-#include "wide_text.h"
+#include "os/text.h"
 
 #include <gtest/gtest.h>
 
@@ -53,8 +53,8 @@ TEST(TextArguments, TextsThatUtf16CannotHoldAreRefused) {
 
 TEST(TextArguments, LoneSurrogatesSurviveTheRoundTrip) {
     const std::u16string lone{u'x', char16_t(0xD800), u'y', char16_t(0xDFFF)};
-    const std::wstring wide = NDXxUtil::UnitsToWide(lone);
-    EXPECT_EQ(NDXxUtil::WideToUnits(wide), lone);
+    const std::wstring wide = os::utf16ToWide(lone);
+    EXPECT_EQ(os::wideToUtf16(wide), lone);
     EXPECT_EQ(NDXxUtil::ToStringHandle(wide.c_str()), units(lone));
 }
 

@@ -2,7 +2,7 @@
 // an exception or a half-made table, and a later call still works.
 // White-box: links the library's objects to reach the allocation seam.
 #include "entry_point.h"
-#include "host_block_allocator.h"
+#include "vexlan_host/host_block_allocator.h"
 
 #include "vexlan/vexlan.h"
 

@@ -1,8 +1,8 @@
 // The binding of the host core library, through a loader that the test
 // controls: what is loaded and looked up, when, and what happens when the
 // library or a function is missing.
-#include "host_core.h"
 #include "test_support.h"
+#include "vexlan_host/host_core.h"
 
 #include <gtest/gtest.h>
 
@@ -43,12 +43,12 @@ char* fakeTemporaryName(char* buffer) {
     return buffer;
 }
 
-vexlan::LibraryHandle fakeLoad(const std::string& fileName) {
+os::LibraryHandle fakeLoad(const std::string& fileName) {
     gLoader.loads.push_back(fileName);
     return gLoader.libraryPresent ? &gLibrary : nullptr;
 }
 
-void* fakeFind(vexlan::LibraryHandle library, const char* name) {
+void* fakeFind(os::LibraryHandle library, const char* name) {
     EXPECT_EQ(library, &gLibrary);
     gLoader.lookups.push_back(name);
     if (gLoader.hasMessage && std::strcmp(name, "msg_set_gui_message") == 0)
@@ -85,7 +85,7 @@ TEST_F(HostCoreBinding, LoadsOnceAtFirstUseAndLooksEachFunctionUpOnItsOwnFirstCa
 
     char first[] = "first";
     core.showMessage(1, first);
-    EXPECT_EQ(gLoader.loads, std::vector<std::string>{vexlan::sharedLibraryFileName("slvcore")});
+    EXPECT_EQ(gLoader.loads, std::vector<std::string>{os::sharedLibraryFileName("slvcore")});
     EXPECT_EQ(gLoader.lookups, std::vector<std::string>{"msg_set_gui_message"});
 
     core.showMessage(2, first);
@@ -119,7 +119,7 @@ TEST_F(HostCoreBinding, WithoutTheLibraryMessagesGoToStandardErrorOncePerCall) {
     const std::string shown = testing::internal::GetCapturedStderr();
 
     const std::string reason =
-        vexlan::sharedLibraryFileName("slvcore") + " cannot be loaded: no such file";
+        os::sharedLibraryFileName("slvcore") + " cannot be loaded: no such file";
     EXPECT_EQ(shown, "vexlan: host message display unavailable (" + reason +
                          "); level 2: An error\n"
                          "vexlan: host message display unavailable (" +
@@ -135,8 +135,7 @@ TEST_F(HostCoreBinding, MissingMessageFunctionIsNamedOnStandardError) {
     testing::internal::CaptureStderr();
     core.showMessage(2, text);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "vexlan: host message display unavailable (" +
-                  vexlan::sharedLibraryFileName("slvcore") +
+              "vexlan: host message display unavailable (" + os::sharedLibraryFileName("slvcore") +
                   " has no msg_set_gui_message); level 2: An error\n");
 }
 

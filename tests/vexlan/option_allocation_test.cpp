@@ -1,9 +1,9 @@
 // Running out of memory while the option arrays are built: whichever block
 // fails, everything allocated before it is released (LeakSanitizer checks it
 // under the asan preset) and the host receives null pointers and a count of 0.
-#include "host_block_allocator.h"
 #include "option_test_support.h"
 #include "vexlan/vexlan_options.h"
+#include "vexlan_host/host_block_allocator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The library in a process where the host core library cannot be found.
 #include "option_test_support.h"
-#include "shared_library.h"
+#include "os/shared_library.h"
 #include "test_support.h"
 #include "vexlan/vexlan.h"
 
@@ -15,9 +15,8 @@ namespace {
 class WithoutHostCore : public ::testing::Test {
 protected:
     void SetUp() override {
-        vexlan::LibraryHandle found =
-            vexlan::loadSharedLibrary(vexlan::sharedLibraryFileName("slvcore"));
-        if (found != nullptr) vexlan::unloadSharedLibrary(found);
+        os::LibraryHandle found = os::loadSharedLibrary(os::sharedLibraryFileName("slvcore"));
+        if (found != nullptr) os::unloadSharedLibrary(found);
         ASSERT_EQ(found, nullptr) << "this suite must run where slvcore cannot be found";
     }
 };
@@ -42,7 +41,7 @@ TEST_F(WithoutHostCore, EachMessageGoesToStandardErrorInstead) {
     ASSERT_EQ(std::count(shown.begin(), shown.end(), '\n'), 2) << shown;
     const std::string firstLine = shown.substr(0, shown.find('\n') + 1);
     EXPECT_EQ(firstLine.rfind("vexlan: host message display unavailable (", 0), 0u) << firstLine;
-    EXPECT_NE(firstLine.find(vexlan::sharedLibraryFileName("slvcore")), std::string::npos);
+    EXPECT_NE(firstLine.find(os::sharedLibraryFileName("slvcore")), std::string::npos);
     EXPECT_TRUE(firstLine.ends_with(ending)) << firstLine;
     EXPECT_TRUE(shown.ends_with("; level 0: " + std::string(text) + "\n")) << shown;
 }

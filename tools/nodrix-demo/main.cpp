@@ -14,10 +14,10 @@
 // the same on every run for the same directory.
 #include "directory_listing.h"
 #include "parent_window.h"
-#include "utf8.h"
 
 #include "arborkit/arborkit.h"
 #include "nodrix/nodrix.h"
+#include "os/text.h"
 
 #include <cstdint>
 #include <exception>
@@ -96,7 +96,7 @@ public:
           nodeIds_(entries_.size(), kNoNode) {}
 
     void AddColumns() {
-        const auto text = NDXxXtraTreeList::DCtrlEditType{0};
+        const auto text = NDXxXtraTreeList::EditText;
         list_.AddColumn(L"name", L"name", L"Name", true, true, text, false);
         list_.AddColumn(L"size", L"size", L"Size", true, true, text, true);
         list_.AddColumn(L"kind", L"kind", L"Kind", true, true, text, true);
@@ -104,7 +104,7 @@ public:
         list_.SetColumnWidth(kSizeColumn, 80);
         list_.SetColumnWidth(kKindColumn, 90);
         for (LONG col = 0; col < list_.GetColumnCount(); ++col) {
-            std::cout << "  column " << col << ": " << demo::ToUtf8(list_.GetColumnCaption(col))
+            std::cout << "  column " << col << ": " << os::wideToUtf8(list_.GetColumnCaption(col))
                       << ", " << list_.GetColumnWidth(col) << " px wide\n";
         }
     }
@@ -158,7 +158,7 @@ public:
             std::cout << "  " << std::setw(3) << list_.GetNodeVisibleIndex(node) << "  "
                       << std::left << std::setw(32) << std::string(indent, ' ') + Name(node)
                       << std::right << std::setw(8)
-                      << demo::ToUtf8(list_.GetCellValue(node, kSizeColumn)) << "  tag -> "
+                      << os::wideToUtf8(list_.GetCellValue(node, kSizeColumn)) << "  tag -> "
                       << PathOf(node) << '\n';
             ++visible;
         }
@@ -191,7 +191,7 @@ public:
         if (deepest != nullptr) keys.push_back(rootName_ + "/" + deepest->relativePath);
         keys.push_back(rootName_ + "/no such entry");
         for (const std::string& key : keys) {
-            const int found = list_.GetNodeIdByKeyValue(demo::FromUtf8(key).c_str());
+            const int found = list_.GetNodeIdByKeyValue(os::utf8ToWide(key).c_str());
             std::cout << "  \"" << key << "\" -> "
                       << (found == kNoNode
                               ? "not found"
@@ -200,7 +200,7 @@ public:
         }
     }
 
-    std::string Name(int node) { return demo::ToUtf8(list_.GetCellValue(node, kNameColumn)); }
+    std::string Name(int node) { return os::wideToUtf8(list_.GetCellValue(node, kNameColumn)); }
 
     // The path of the record a node's tag points at (the root has tag 0).
     std::string PathOf(int node) {
@@ -220,10 +220,10 @@ private:
     // `shownSize`.
     int AddRow(const std::string& name, const std::string* bytes, const std::string& shownSize,
                const std::string& kind, std::intptr_t tag, int parent) {
-        const std::wstring wideName = demo::FromUtf8(name);
-        const std::wstring wideBytes = demo::FromUtf8(bytes == nullptr ? "" : *bytes);
-        const std::wstring wideSize = demo::FromUtf8(shownSize);
-        const std::wstring wideKind = demo::FromUtf8(kind);
+        const std::wstring wideName = os::utf8ToWide(name);
+        const std::wstring wideBytes = os::utf8ToWide(bytes == nullptr ? "" : *bytes);
+        const std::wstring wideSize = os::utf8ToWide(shownSize);
+        const std::wstring wideKind = os::utf8ToWide(kind);
         _Cell_Info cells[] = {
             {wideName.c_str(), 0, 0, 0, nullptr},
             {bytes == nullptr ? nullptr : wideBytes.c_str(), 0, 0, 0, wideSize.c_str()},

@@ -1,6 +1,7 @@
 #include "parent_window.h"
 
 #include "nodrix/nodrix.h"
+#include "winapi/window_class.h"
 
 #include <map>
 #include <ostream>
@@ -11,8 +12,6 @@ namespace demo {
 namespace {
 
 namespace ev = NDXxXtraTreeListEvent;
-
-constexpr const wchar_t* kClassName = L"NodrixDemoParent";
 
 std::map<HWND, ParentWindow*>& windows() {
     static std::map<HWND, ParentWindow*> all;
@@ -85,15 +84,10 @@ const std::map<UINT, MessageKind> kMessages{
 } // namespace
 
 ParentWindow::ParentWindow(std::ostream& out) : out_(out) {
-    static const ATOM registered = [] {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = &ParentWindow::Procedure;
-        windowClass.lpszClassName = kClassName;
-        return RegisterClassW(&windowClass);
-    }();
-    if (registered == 0) throw std::runtime_error("cannot register the parent window's class");
-    handle_ = CreateWindowExW(0, kClassName, L"nodrix-demo", 0, 0, 0, 640, 480, nullptr, nullptr,
-                              nullptr, nullptr);
+    static const winapi::WindowClass windowClass{L"NodrixDemoParent", &ParentWindow::Procedure};
+    if (!windowClass.Register())
+        throw std::runtime_error("cannot register the parent window's class");
+    handle_ = windowClass.Create({.title = L"nodrix-demo", .width = 640, .height = 480});
     if (handle_ == nullptr) throw std::runtime_error("cannot create the parent window");
     windows()[handle_] = this;
 }

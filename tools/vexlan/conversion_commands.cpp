@@ -5,8 +5,8 @@
 #include "option_set.h"
 #include "progress.h"
 #include "tool_error.h"
-#include "tool_platform.h"
-#include "vexlan_library.h"
+
+#include "os/process.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -87,14 +87,19 @@ std::string dealWithOutput(const std::string& output, bool existedBefore) {
                  : "; the incomplete output was removed";
 }
 
+const Direction& directionOf(const ConversionRequest& request) {
+    return request.import ? kImport : kExport;
+}
+
 } // namespace
 
-int runConversion(const Context& context, const ConversionRequest& request) {
-    const Direction& direction = request.import ? kImport : kExport;
-    checkDistinctFiles(direction, request);
+void checkConversionRequest(const ConversionRequest& request) {
+    checkDistinctFiles(directionOf(request), request);
+}
 
-    const VexlanLibrary library(context.libraryFile, context.toolDir);
-    const VexlanFunctionTable& table = library.table();
+int runConversion(const Context& context, const ConversionRequest& request) {
+    const Direction& direction = directionOf(request);
+    const VexlanFunctionTable& table = context.library.table();
     const int format = chooseFormat(table, direction, request);
 
     requireReadableFile(request.input, "IN");
@@ -115,7 +120,7 @@ int runConversion(const Context& context, const ConversionRequest& request) {
     {
         const std::string label = std::string(direction.doing) + ' ' +
                                   std::filesystem::path(request.input).filename().string();
-        ConversionWatch watch(label, isTerminal(stderr) ? stderr : nullptr);
+        ConversionWatch watch(label, os::isTerminal(stderr) ? stderr : nullptr);
         result = request.import
                      ? table.VxConvertToParasolid(input.data(), format, output.data(),
                                                   options.data(), log.data(), request.hidden)

@@ -3,13 +3,11 @@
 #include "formats.h"
 #include "output.h"
 #include "tool_error.h"
-#include "vexlan_library.h"
 
 namespace vexlan::tool {
 
 int runFormats(const Context& context, bool json) {
-    const VexlanLibrary library(context.libraryFile, context.toolDir);
-    const std::vector<Format> formats = knownFormats(library.table());
+    const std::vector<Format> formats = knownFormats(context.library.table());
 
     if (json) {
         JsonWriter writer(context.out);
@@ -34,8 +32,7 @@ int runFormats(const Context& context, bool json) {
 }
 
 int runDetect(const Context& context, const std::vector<std::string>& files, bool json) {
-    const VexlanLibrary library(context.libraryFile, context.toolDir);
-    const VexlanFunctionTable& table = library.table();
+    const VexlanFunctionTable& table = context.library.table();
 
     if (json) {
         JsonWriter writer(context.out);
@@ -62,10 +59,9 @@ int runDetect(const Context& context, const std::vector<std::string>& files, boo
 }
 
 int runVersion(const Context& context) {
-    const VexlanLibrary library(context.libraryFile, context.toolDir);
     context.out.flush();
-    const std::string release = library.printVersion();
-    context.out << "Vexlan " << release << " (" << library.file() << ")\n";
+    const std::string release = context.library.printVersion();
+    context.out << "Vexlan " << release << " (" << context.library.file() << ")\n";
     return kSuccess;
 }
 

@@ -6,7 +6,9 @@
 #include "commands.h"
 #include "layout.h"
 #include "tool_error.h"
-#include "tool_platform.h"
+
+#include "os/environment.h"
+#include "os/process.h"
 
 #include <CLI/CLI.hpp>
 
@@ -37,7 +39,7 @@ struct GlobalOptions {
 };
 
 // The sub-commands and their arguments; parsing fills them, then the one
-// that was chosen runs.
+// that was chosen is checked, where it can be on its own, and runs.
 struct CommandLine {
     GlobalOptions global;
     bool json = false;
@@ -45,6 +47,7 @@ struct CommandLine {
     std::string optionFile;
     OptionsRequest options;
     ConversionRequest conversion;
+    std::function<void()> check; // may be empty
     std::function<int(const Context&)> run;
 };
 
@@ -73,6 +76,7 @@ void addConversion(CLI::App& app, CommandLine& line, bool import) {
     if (import) command->add_flag("--hidden", request.hidden, "Translate hidden entities too");
     command->callback([&line, import] {
         line.conversion.import = import;
+        line.check = [&line] { checkConversionRequest(line.conversion); };
         line.run = [&line](const Context& context) {
             return runConversion(context, line.conversion);
         };
@@ -112,6 +116,7 @@ void defineCommands(CLI::App& app, CommandLine& line) {
     options->add_option("--file", line.options.file, "User option file to show instead");
     addJsonFlag(*options, line.options.json);
     options->callback([&line] {
+        line.check = [&line] { checkOptionsRequest(line.options); };
         line.run = [&line](const Context& context) { return runOptions(context, line.options); };
     });
 
@@ -167,12 +172,15 @@ int main(int argc, char** argv) {
     }
 
     try {
-        const std::filesystem::path toolDir = executablePath().parent_path();
+        const std::filesystem::path toolDir = os::executablePath().parent_path();
         const Topdir topdir = chooseTopdir(app.count("--topdir") > 0, line.global.topdir,
                                            std::getenv("topdir"), toolDir);
-        if (topdir.source != TopdirSource::None) setEnvironment("topdir", topdir.value);
+        if (topdir.source != TopdirSource::None) os::setEnvironment("topdir", topdir.value);
+        if (line.check) line.check();
 
-        const Context context{toolDir, line.global.library, topdir, std::cout, std::cerr};
+        // Loaded and entered once, as a host does, for whichever command runs.
+        const VexlanLibrary library(line.global.library, toolDir);
+        const Context context{toolDir, topdir, library, std::cout, std::cerr};
         const int code = line.run(context);
         // An answer that never arrived is no success (a full disk, a closed pipe).
         if (!std::cout.flush() || std::fflush(stdout) != 0)

@@ -5,26 +5,10 @@
 #include "option_set.h"
 #include "output.h"
 #include "tool_error.h"
-#include "vexlan_library.h"
 
 namespace vexlan::tool {
 
 namespace {
-
-// One of: FORMAT with exactly one of --reader and --writer, or --file alone.
-void checkRequest(const OptionsRequest& request) {
-    if (!request.file.empty()) {
-        if (!request.format.empty() || request.reader || request.writer)
-            throw ToolError(kUsage, "options: --file takes neither a FORMAT nor --reader/--writer; "
-                                    "the option file's header names them");
-        return;
-    }
-    if (request.format.empty())
-        throw ToolError(kUsage,
-                        "options: give a FORMAT with --reader or --writer, or --file USER.opt");
-    if (request.reader == request.writer)
-        throw ToolError(kUsage, "options: give exactly one of --reader and --writer");
-}
 
 // The header of a readable user option file, which must name a known format.
 OptionFileType readOptionFileType(const VexlanFunctionTable& table, const std::string& file) {
@@ -78,10 +62,23 @@ void printText(std::ostream& out, const VexlanFunctionTable& table, const Option
 
 } // namespace
 
+// One of: FORMAT with exactly one of --reader and --writer, or --file alone.
+void checkOptionsRequest(const OptionsRequest& request) {
+    if (!request.file.empty()) {
+        if (!request.format.empty() || request.reader || request.writer)
+            throw ToolError(kUsage, "options: --file takes neither a FORMAT nor --reader/--writer; "
+                                    "the option file's header names them");
+        return;
+    }
+    if (request.format.empty())
+        throw ToolError(kUsage,
+                        "options: give a FORMAT with --reader or --writer, or --file USER.opt");
+    if (request.reader == request.writer)
+        throw ToolError(kUsage, "options: give exactly one of --reader and --writer");
+}
+
 int runOptions(const Context& context, const OptionsRequest& request) {
-    checkRequest(request);
-    const VexlanLibrary library(context.libraryFile, context.toolDir);
-    const VexlanFunctionTable& table = library.table();
+    const VexlanFunctionTable& table = context.library.table();
     const std::string master = masterFileOf(context.topdir.value).string();
 
     if (request.file.empty()) {
@@ -107,8 +104,7 @@ int runOptions(const Context& context, const OptionsRequest& request) {
 }
 
 int runOptionFileType(const Context& context, const std::string& file, bool json) {
-    const VexlanLibrary library(context.libraryFile, context.toolDir);
-    const OptionFileType type = readOptionFileType(library.table(), file);
+    const OptionFileType type = readOptionFileType(context.library.table(), file);
     if (json) {
         JsonWriter writer(context.out);
         writer.beginObject();

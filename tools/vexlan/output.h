@@ -16,13 +16,10 @@ using Row = std::vector<std::string>;
 // is not padded, so long texts there do not push anything out of line.
 void printTable(std::ostream& out, const Row& header, const std::vector<Row>& rows);
 
-// `text` as a JSON string, quotes included. Texts from the library are 8-bit:
-// valid UTF-8 passes through, any other byte is read as Latin-1, so every
-// output is valid JSON.
-std::string jsonString(std::string_view text);
-
 // Writes one JSON document, indented by two blanks a level and ended by a
-// line break. Commas and nesting are kept by the writer; the caller only says
+// line break. Texts from the library are 8-bit: valid UTF-8 passes through,
+// any other byte is read as Latin-1 (os::jsonString), so every output is
+// valid JSON. Commas and nesting are kept by the writer; the caller only says
 // what comes next.
 class JsonWriter {
 public:

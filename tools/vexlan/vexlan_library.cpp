@@ -3,8 +3,9 @@
 
 #include "files.h"
 #include "layout.h"
-#include "shared_library.h"
 #include "tool_error.h"
+
+#include "os/shared_library.h"
 
 #include <cstdlib>
 
@@ -28,7 +29,7 @@ struct Choice {
 // else the bare name for the loader's own search.
 Choice chooseFile(const fs::path& file, const fs::path& toolDir) {
     if (!file.empty()) return {file.string(), false, {}};
-    const std::string name = sharedLibraryFileName("Vexlan");
+    const std::string name = os::sharedLibraryFileName("Vexlan");
     std::string tried;
     for (const fs::path& candidate : libraryCandidates(toolDir, name)) {
         if (fileExists(candidate.string())) return {candidate.string(), false, {}};
@@ -40,18 +41,19 @@ Choice chooseFile(const fs::path& file, const fs::path& toolDir) {
 // The host core library of the tool's installation, loaded for the rest of
 // the tool's life; null when there is none.
 void* loadHostCore(const fs::path& toolDir) {
-    for (const fs::path& candidate : hostCoreCandidates(toolDir, sharedLibraryFileName("slvcore")))
-        if (fileExists(candidate.string())) return loadSharedLibrary(candidate.string());
+    for (const fs::path& candidate :
+         hostCoreCandidates(toolDir, os::sharedLibraryFileName("slvcore")))
+        if (fileExists(candidate.string())) return os::loadSharedLibrary(candidate.string());
     return nullptr;
 }
 
 template <typename Function> Function symbol(void* handle, const char* name) {
-    return reinterpret_cast<Function>(findSymbol(handle, name));
+    return reinterpret_cast<Function>(os::findSymbol(handle, name));
 }
 
 } // namespace
 
-void VexlanLibrary::Unload::operator()(void* handle) const { unloadSharedLibrary(handle); }
+void VexlanLibrary::Unload::operator()(void* handle) const { os::unloadSharedLibrary(handle); }
 
 void VexlanLibrary::FreeTable::operator()(VexlanFunctionTable* table) const { std::free(table); }
 
@@ -59,9 +61,9 @@ VexlanLibrary::VexlanLibrary(const fs::path& file, const fs::path& toolDir) {
     m_hostCore.reset(loadHostCore(toolDir));
     const Choice choice = chooseFile(file, toolDir);
     m_file = choice.file;
-    m_handle.reset(loadSharedLibrary(m_file));
+    m_handle.reset(os::loadSharedLibrary(m_file));
     if (!m_handle) {
-        const std::string reason = lastLoaderError();
+        const std::string reason = os::lastLoaderError();
         if (!choice.byName)
             throw ToolError(kFailed, "cannot load the Vexlan library " + m_file + ": " + reason);
         // A tool that cannot tell where it lies has no installation to look in.

@@ -1,48 +1,41 @@
 // The library's entry point: hands the host a table of twelve functions and
 // fills the format catalogue on the first call.
 #include "entry_point.h"
-#include "host_block_allocator.h"
+#include "vexlan_host/host_block_allocator.h"
 
 #include "vexlan/vexlan.h"
 
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <type_traits>
 
 namespace {
 
-// The slot order is the contract with the host. These checks keep the
-// table's layout from drifting: twelve pointer-sized slots, in order,
-// nothing before, between or after them.
+// The slot order is the contract with the host, and vexlan.h numbers the
+// slots. Twelve members of one pointer size filling twelve slots exactly
+// leave no room before, between or after them, and members lie in the order
+// of their declaration.
 constexpr std::size_t kSlot = sizeof(void (*)());
+static_assert(std::is_standard_layout_v<VexlanFunctionTable>);
 static_assert(sizeof(VexlanFunctionTable) == 12 * kSlot);
-static_assert(offsetof(VexlanFunctionTable, VxGetGeometryTypeFromFile) == 0 * kSlot);
-static_assert(offsetof(VexlanFunctionTable, VxGetGeometryTypeFromName) == 1 * kSlot);
-static_assert(offsetof(VexlanFunctionTable, VxGetGeometryTypeFromSolvaneName) == 2 * kSlot);
-static_assert(offsetof(VexlanFunctionTable, VxGetGeometryNameFromType) == 3 * kSlot);
-static_assert(offsetof(VexlanFunctionTable, VxGetGeometrySolvaneNameFromType) == 4 * kSlot);
-static_assert(offsetof(VexlanFunctionTable, VxGetTypeOfOptFile) == 5 * kSlot);
-static_assert(offsetof(VexlanFunctionTable, VxGetFileExtensions) == 6 * kSlot);
-static_assert(offsetof(VexlanFunctionTable, VxGetCadOptionData) == 7 * kSlot);
-static_assert(offsetof(VexlanFunctionTable, VxGetCadOptionDataFromFile) == 8 * kSlot);
-static_assert(offsetof(VexlanFunctionTable, VxConvertToParasolid) == 9 * kSlot);
-static_assert(offsetof(VexlanFunctionTable, VxConvertFromParasolid) == 10 * kSlot);
-static_assert(offsetof(VexlanFunctionTable, VxSetProgressCallback) == 11 * kSlot);
 
-// The functions in slot order.
+// Each slot holds the function of its name. Named initializers must follow
+// the order of the declaration, so two slots cannot be swapped, not even two
+// of the same type; the build's warnings refuse a slot left out.
 constexpr VexlanFunctionTable kFunctions = {
-    VxGetGeometryTypeFromFile,        // 0
-    VxGetGeometryTypeFromName,        // 1
-    VxGetGeometryTypeFromSolvaneName, // 2
-    VxGetGeometryNameFromType,        // 3
-    VxGetGeometrySolvaneNameFromType, // 4
-    VxGetTypeOfOptFile,               // 5
-    VxGetFileExtensions,              // 6
-    VxGetCadOptionData,               // 7
-    VxGetCadOptionDataFromFile,       // 8
-    VxConvertToParasolid,             // 9
-    VxConvertFromParasolid,           // 10
-    VxSetProgressCallback,            // 11
+    .VxGetGeometryTypeFromFile = VxGetGeometryTypeFromFile,
+    .VxGetGeometryTypeFromName = VxGetGeometryTypeFromName,
+    .VxGetGeometryTypeFromSolvaneName = VxGetGeometryTypeFromSolvaneName,
+    .VxGetGeometryNameFromType = VxGetGeometryNameFromType,
+    .VxGetGeometrySolvaneNameFromType = VxGetGeometrySolvaneNameFromType,
+    .VxGetTypeOfOptFile = VxGetTypeOfOptFile,
+    .VxGetFileExtensions = VxGetFileExtensions,
+    .VxGetCadOptionData = VxGetCadOptionData,
+    .VxGetCadOptionDataFromFile = VxGetCadOptionDataFromFile,
+    .VxConvertToParasolid = VxConvertToParasolid,
+    .VxConvertFromParasolid = VxConvertFromParasolid,
+    .VxSetProgressCallback = VxSetProgressCallback,
 };
 
 } // namespace

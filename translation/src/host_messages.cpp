@@ -1,7 +1,7 @@
 // Messages to the host and the host's progress function.
-#include "host_core.h"
 #include "spax/progress.h"
 #include "vexlan/vexlan.h"
+#include "vexlan_host/host_core.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "ndx_util.h"
 
-#include "wide_text.h"
+#include "os/text.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -24,7 +24,7 @@ const char* kindName(ArborkitLib::Value::Kind kind) {
 
 ArborkitLib::ComponentString ToStringHandle(const wchar_t* src) {
     if (src == nullptr) return ArborkitLib::ComponentString::Absent();
-    return ArborkitLib::ComponentString(WideToUnits(std::wstring_view(src, std::wcslen(src))));
+    return ArborkitLib::ComponentString(os::wideToUtf16(std::wstring_view(src, std::wcslen(src))));
 }
 
 const char16_t* ToStringPointer(const ArborkitLib::ComponentString& src) { return src.Data(); }
@@ -57,7 +57,7 @@ std::wstring ToWString(const ArborkitLib::Value& result) {
         std::size_t count = 0;
         while (units[count] != u'\0')
             ++count;
-        text = UnitsToWide(std::u16string_view(units, count));
+        text = os::utf16ToWide(std::u16string_view(units, count));
     }
     return text;
 }

@@ -1,6 +1,6 @@
 #include "journal.h"
 
-#include "utf16_text.h"
+#include "os/text.h"
 
 #include <charconv>
 #include <cstdio>
@@ -44,7 +44,7 @@ void appendEscaped(std::string& out, char32_t c) {
     if (const char* escape = escapeFor(c)) {
         out += escape;
     } else {
-        Utf16Text::AppendUtf8(out, c);
+        os::appendUtf8(out, c);
     }
 }
 
@@ -75,7 +75,7 @@ void Render(std::string& out, const ComponentString& value) {
         return;
     }
     out += '"';
-    Utf16Text::ForEachCodePoint(value.Text(), [&](char32_t c) { appendEscaped(out, c); });
+    os::forEachCodePoint(value.Text(), [&](char32_t c) { appendEscaped(out, c); });
     out += '"';
 }
 

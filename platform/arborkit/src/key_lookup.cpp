@@ -1,6 +1,6 @@
 #include "key_lookup.h"
 
-#include "utf16_text.h"
+#include "os/text.h"
 
 #include <string_view>
 
@@ -53,7 +53,7 @@ std::int32_t FindNodeByKey(const NodeTree& nodes, const ColumnSet& columns,
     const std::int32_t column = columns.FindByFieldName(settings.fieldName.Text());
     if (column == kNoColumn) {
         throw ComponentError("no column has the key field name \"" +
-                             Utf16Text::ToUtf8(settings.fieldName.Text()) + "\"");
+                             os::utf16ToUtf8(settings.fieldName.Text()) + "\"");
     }
     if (settings.delimiter.IsAbsent() || settings.delimiter.Text().empty()) {
         return findAnywhere(nodes, column, key);

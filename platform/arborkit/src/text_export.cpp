@@ -1,6 +1,6 @@
 #include "text_export.h"
 
-#include "utf16_text.h"
+#include "os/text.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,9 +11,9 @@ namespace ArborkitLib {
 namespace {
 
 void appendField(std::string& out, std::u16string_view text) {
-    Utf16Text::ForEachCodePoint(text, [&](char32_t c) {
+    os::forEachCodePoint(text, [&](char32_t c) {
         const bool breaksTheLine = c == U'\t' || c == U'\n' || c == U'\r' || c == U'\0';
-        Utf16Text::AppendUtf8(out, breaksTheLine ? U' ' : c);
+        os::appendUtf8(out, breaksTheLine ? U' ' : c);
     });
 }
 
@@ -40,7 +40,7 @@ std::string ExportText(const NodeTree& nodes, const ColumnSet& columns) {
 }
 
 void WriteExportFile(const std::u16string& fileName, const std::string& text) {
-    const std::string shownName = Utf16Text::ToUtf8(fileName);
+    const std::string shownName = os::utf16ToUtf8(fileName);
     const auto fail = [&](const std::string& why) {
         throw ComponentError("cannot write the export file \"" + shownName + "\": " + why);
     };

@@ -2,6 +2,8 @@
 
 #include "control_registry.h"
 
+#include "winapi/window_class.h"
+
 #include <algorithm>
 
 #include <mutex>
@@ -10,27 +12,14 @@ namespace ArborkitLib {
 
 namespace {
 
-constexpr const wchar_t* kControlClass = L"ArborkitTreeList";
-constexpr const wchar_t* kParkingClass = L"ArborkitParking";
-
 // Neither window paints or handles any message itself yet.
 LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void registerWindowClassesOnce() {
-    // A failure shows when a window cannot be created.
-    static const bool registered = [] {
-        for (const wchar_t* name : {kControlClass, kParkingClass}) {
-            WNDCLASSW windowClass{};
-            windowClass.lpfnWndProc = windowProcedure;
-            windowClass.lpszClassName = name;
-            RegisterClassW(&windowClass);
-        }
-        return true;
-    }();
-    (void)registered;
-}
+// A failure to register either class shows when a window cannot be created.
+const winapi::WindowClass kControlClass{L"ArborkitTreeList", windowProcedure};
+const winapi::WindowClass kParkingClass{L"ArborkitParking", windowProcedure};
 
 // A control's window is a child window, and a child window needs a parent
 // from its creation on. Until the caller places it in a window of its own,
@@ -42,8 +31,7 @@ HWND parkingWindow() {
     static HWND window = nullptr;
     std::lock_guard lock(mutex);
     if (!IsWindow(window)) {
-        window = CreateWindowExW(0, kParkingClass, L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr,
-                                 nullptr);
+        window = kParkingClass.Create({});
     }
     return window;
 }
@@ -51,13 +39,16 @@ HWND parkingWindow() {
 } // namespace
 
 std::shared_ptr<TreeListControl> TreeListControl::Create() {
-    registerWindowClassesOnce();
     // The object first, so that its destructor releases the window should
     // anything after the window's creation fail.
     std::shared_ptr<TreeListControl> control(new TreeListControl());
     const BoundsRect& b = kDefaultBounds;
-    control->window_ = CreateWindowExW(0, kControlClass, L"", WS_CHILD, b.x, b.y, b.width, b.height,
-                                       parkingWindow(), nullptr, nullptr, nullptr);
+    control->window_ = kControlClass.Create({.style = WS_CHILD,
+                                             .x = b.x,
+                                             .y = b.y,
+                                             .width = b.width,
+                                             .height = b.height,
+                                             .parent = parkingWindow()});
     if (control->window_ == nullptr) throw ComponentError("cannot create the control's window");
     ControlRegistry::Add(control->window_, control);
     return control;

@@ -2,7 +2,7 @@
 // message log for tests), and temporary file names.
 #include "slvcore/slvcore.h"
 
-#include "temp_file.h"
+#include "os/temp_file.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +31,7 @@ extern "C" int msg_set_gui_message(int level, char* text) {
 extern "C" char* osd_tmpnam(char* buffer) {
     if (buffer == nullptr) return nullptr;
     buffer[0] = '\0';
-    const std::string path = vexlan::createTemporaryFile("slv");
+    const std::string path = os::createTemporaryFile("slv");
     if (path.empty()) return nullptr;
     if (path.size() > kMaxTempName) {
         std::remove(path.c_str());

@@ -1,13 +1,13 @@
 #include "test_window.h"
 
+#include "winapi/window_class.h"
+
 #include <map>
 #include <stdexcept>
 
 namespace testsupport {
 
 namespace {
-
-constexpr const wchar_t* kClassName = L"NodrixTestWindow";
 
 std::map<HWND, TestWindow*>& windows() {
     static std::map<HWND, TestWindow*> all;
@@ -40,16 +40,11 @@ std::string windowNumber(HWND window) {
 }
 
 TestWindow::TestWindow(HWND parent) {
-    static const ATOM registered = [] {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = &TestWindow::procedure;
-        windowClass.lpszClassName = kClassName;
-        return RegisterClassW(&windowClass);
-    }();
-    if (registered == 0) throw std::runtime_error("cannot register the test window class");
+    static const winapi::WindowClass windowClass{L"NodrixTestWindow", &TestWindow::procedure};
+    if (!windowClass.Register()) throw std::runtime_error("cannot register the test window class");
     const DWORD style = parent == nullptr ? 0 : WS_CHILD;
-    handle_ = CreateWindowExW(0, kClassName, L"test", style, 0, 0, 100, 100, parent, nullptr,
-                              nullptr, nullptr);
+    handle_ = windowClass.Create(
+        {.title = L"test", .style = style, .width = 100, .height = 100, .parent = parent});
     if (handle_ == nullptr) throw std::runtime_error("cannot create a test window");
     windows()[handle_] = this;
 }

@@ -137,7 +137,9 @@ VEXLAN_API int VxGetCadOptionDataFromFile(char* optionFile, int* geometryType, i
 
 // The twelve slots that vexlan_entry_point hands out. The slot order is the
 // contract with the host: consecutive pointer-sized slots, nothing before or
-// between them, never reordered.
+// between them. A new slot is appended after slot 11; no slot is ever
+// reordered, removed or reused for another function. The numbers below are
+// the slots' only record: the library fills the table by name.
 struct VexlanFunctionTable {
     int (*VxGetGeometryTypeFromFile)(char*);                              // slot 0
     int (*VxGetGeometryTypeFromName)(char*);                              // slot 1

@@ -7,11 +7,33 @@
 // control's user events as the window messages TLM_CELL_A ... TLM_NOTIFY_C
 // (2024 to 2039) in whatever window is the control's parent at that moment.
 //
+// How the facade works:
+//   * Forwarders. A facade holds one pointer, to a holder that keeps the
+//     control alive. Each method converts its arguments to the control's
+//     types, makes one call of the control and returns the answer converted
+//     back; nothing is cached, so every value read comes from the control at
+//     the time of the call. The few members that do more say so below.
+//   * Lifetime. The constructor creates the control. Copies and assignment
+//     share it, and the last facade that lets go of it unsubscribes from its
+//     events and then disposes it.
+//   * Events. The control's user events reach the facade's own handler,
+//     which sends the message of each, with its payload, to the control's
+//     parent window through the process-wide send function
+//     (NDX::SetSendWindowMessageFunction; SendMessageW unless replaced).
+//   * What a client needs. Text results are std::wstring values, and
+//     failures (the control's ArborkitLib::ComponentError, the facade's
+//     std::invalid_argument, std::range_error and std::runtime_error) arrive
+//     as C++ exceptions. Both cross the boundary of this library, so a client
+//     is built with the same compiler family and C runtime as Nodrix and
+//     Arborkit.
+//
 // Conventions of this interface:
 //   * long and unsigned long are 32 bits on every platform (spelled LONG and
 //     ULONG here);
 //   * texts are NUL-terminated const wchar_t*, read only during the call; a
-//     null text means "no text" and differs from the empty text;
+//     null text means "no text" and differs from the empty text; where
+//     wchar_t has 32 bits, a character above U+10FFFF, which the control's
+//     UTF-16 cannot hold, is refused with a std::range_error;
 //   * text results are std::wstring values that belong to the caller;
 //   * rectangles are RECT edges;
 //   * methods forward to the control and return its result unchanged; they
@@ -131,8 +153,18 @@ struct NDXxXtraTreeListControl;
 // facade that refers to it is destroyed or assigned another control.
 class NODRIX_API NDXxXtraTreeList {
 public:
-    // How the cells of a column are edited; the values are the control's.
-    enum DCtrlEditType : std::int32_t {};
+    // How the cells of a column are edited, numbered as the control numbers
+    // its editors. The facade passes any 32-bit value on unchanged; what the
+    // control accepts is the control's to say.
+    enum DCtrlEditType : std::int32_t {
+        EditText = 0,
+        EditCheckBox = 1,
+        EditComboBox = 2,
+        EditSpin = 3,
+        EditDate = 4,
+        EditButton = 5,
+        EditMemo = 6,
+    };
 
     // Creates a new control. A failure of the control comes out as an
     // exception, and nothing is left allocated.
@@ -146,10 +178,14 @@ public:
     HWND Handle();
     void ShowControl();
     void Redraw(bool bValue);
+    // The control's origin and size as edges, each held to the 32-bit range.
     RECT GetControlRect();
 
     // Nodes, tags and keys.
     int AddNode(const wchar_t* ItemText, int parentNodeId);
+    // Copies the row for the control; a std::invalid_argument, before the
+    // control is called, for no row, a negative cell count or cells without a
+    // pointer to them.
     int AddNodeEx(_Row_Info* rowInfo, LONG ParentId);
     void RemoveNode(LONG row);
     void ClearNodes();
@@ -159,7 +195,10 @@ public:
     int GetNextSiblingNode(LONG row);
     int GetNodeIndexById(LONG row);
     void SetNodeTag(LONG index, std::int64_t newValue);
+    // The same as SetNodeTag: a tag is a pointer-sized integer whether it
+    // holds a value or an address.
     void SetNodeTagPtr(LONG index, std::int64_t newValue);
+    // A std::runtime_error when the control gives no pointer-sized tag.
     std::int64_t GetNodeTag(LONG row);
     void SetDelimiter(const wchar_t* delimeter);
     void SetKeyFieldName(const wchar_t* keyFieldName);
@@ -175,6 +214,7 @@ public:
     void ClearColumns();
     int GetColumnCount();
     void SetColumnCaption(LONG col, const wchar_t* value);
+    // The caption up to its first NUL; empty when the column has none.
     std::wstring GetColumnCaption(LONG col);
     void SetColumnWidth(LONG index, LONG width);
     int GetColumnWidth(LONG col);
@@ -182,6 +222,8 @@ public:
     void SetColumnFixedLeft(int col, bool bFixedLeft);
     void SetColumnTextIndent(int col, int textIndent);
     void SetColumnImageIndent(int col, int imageIndent);
+    // Passes on only the trimmings 0 to 6; any other value, negative ones
+    // included, is ignored without a call of the control.
     void SetColumnTextOptionTrimming(int col, int trimType);
     void SetColPicHCenter(int col, bool bCenter);
     void SetColumnVisibleIndex(LONG col, LONG visibleIndex);
@@ -201,10 +243,13 @@ public:
     void SetColumnHeaderAlignCenter(LONG col);
     void SetColumnHeaderHeight(int height);
     LONG GetColumnHeaderHeight();
+    // Computed: left and top 0, right the sum of the widths of columns 0 to
+    // col by index (none for a negative col), bottom the header height.
     RECT GetColumnHeaderRect(LONG col);
 
     // Cells.
     void SetCellValue(LONG row, LONG col, const wchar_t* value);
+    // The value as text up to its first NUL; empty when the cell has none.
     std::wstring GetCellValue(LONG row, LONG col);
     void SetCellDisplayText(LONG row, LONG col, const wchar_t* name);
     void SetCellTag(LONG row, LONG col, int tag);
@@ -217,6 +262,7 @@ public:
     void SetCellPicture(LONG row, LONG col, unsigned int id);
     void SetCellStateImage(LONG row, LONG col, unsigned int id);
     void SetCellAlignCenter(LONG row, LONG col);
+    // As GetControlRect, for the cell.
     RECT GetCellRect(LONG row, LONG col);
 
     // Rows, fonts, colours and look.
@@ -245,6 +291,7 @@ public:
     bool IsSelected(LONG row);
     int GetSelectedNodesCount();
     int GetSelectedNodeId(int iSelIdx);
+    // The same as SetFocusedRow: selecting a row is focusing it.
     void SetSelected(LONG row);
     void SetFocusedRow(LONG row);
     int GetFocusedRow();
@@ -271,6 +318,7 @@ public:
     void EnableSortDesndingMenu(bool bEnableSortDesend);
     void AddImage(unsigned int id, LONG handle, int type, int width, int height);
     void SetBackgroundImage(LONG handle);
+    // As GetControlRect, for the picture of the row.
     RECT GetPictureRect(LONG row);
     void ExportDataToTxt(const wchar_t* strname);
 

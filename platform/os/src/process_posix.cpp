@@ -1,11 +1,10 @@
-// The tool's process on POSIX systems with a /proc file system.
-#include "tool_platform.h"
+// The process on POSIX systems with a /proc file system.
+#include "os/process.h"
 
-#include <cstdlib>
 #include <system_error>
 #include <unistd.h>
 
-namespace vexlan::tool {
+namespace os {
 
 std::filesystem::path executablePath() {
     std::error_code error;
@@ -15,8 +14,4 @@ std::filesystem::path executablePath() {
 
 bool isTerminal(std::FILE* stream) { return ::isatty(::fileno(stream)) == 1; }
 
-void setEnvironment(const std::string& name, const std::string& value) {
-    ::setenv(name.c_str(), value.c_str(), 1);
-}
-
-} // namespace vexlan::tool
+} // namespace os

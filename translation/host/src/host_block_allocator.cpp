@@ -1,4 +1,4 @@
-#include "host_block_allocator.h"
+#include "vexlan_host/host_block_allocator.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // Temporary files on Windows: a random name from the system's random source,
 // created exclusively so that an existing file is never reused.
-#include "temp_file.h"
+#include "os/temp_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <system_error>
 
-namespace vexlan {
+namespace os {
 
 std::string createTemporaryFile(const std::string& prefix) {
     std::error_code error;
@@ -34,4 +34,4 @@ std::string createTemporaryFile(const std::string& prefix) {
     return std::string();
 }
 
-} // namespace vexlan
+} // namespace os

@@ -1,12 +1,11 @@
-// The tool's process on Windows.
-#include "tool_platform.h"
+// The process on Windows.
+#include "os/process.h"
 
-#include <cstdlib>
 #include <io.h>
 #include <string>
 #include <windows.h>
 
-namespace vexlan::tool {
+namespace os {
 
 std::filesystem::path executablePath() {
     std::wstring buffer(MAX_PATH, L'\0');
@@ -24,8 +23,4 @@ std::filesystem::path executablePath() {
 
 bool isTerminal(std::FILE* stream) { return _isatty(_fileno(stream)) != 0; }
 
-void setEnvironment(const std::string& name, const std::string& value) {
-    _putenv_s(name.c_str(), value.c_str());
-}
-
-} // namespace vexlan::tool
+} // namespace os

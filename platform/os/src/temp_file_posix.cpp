@@ -1,5 +1,5 @@
 // Temporary files with mkstemp: a random name, created exclusively, mode 0600.
-#include "temp_file.h"
+#include "os/temp_file.h"
 
 #include <filesystem>
 #include <stdlib.h>
@@ -7,7 +7,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace vexlan {
+namespace os {
 
 std::string createTemporaryFile(const std::string& prefix) {
     std::error_code error;
@@ -22,4 +22,4 @@ std::string createTemporaryFile(const std::string& prefix) {
     return std::string(name.data());
 }
 
-} // namespace vexlan
+} // namespace os

@@ -1,11 +1,12 @@
-// Run-time loading of shared libraries: the one seam between the library
-// and the platform's dynamic loader (dlopen off Windows, LoadLibrary on it).
-#ifndef VEXLAN_SHARED_LIBRARY_H
-#define VEXLAN_SHARED_LIBRARY_H
+// Run-time loading of shared libraries: the one seam between a program or
+// library and the platform's dynamic loader (dlopen off Windows, LoadLibrary
+// on it).
+#ifndef OS_SHARED_LIBRARY_H
+#define OS_SHARED_LIBRARY_H
 
 #include <string>
 
-namespace vexlan {
+namespace os {
 
 using LibraryHandle = void*;
 
@@ -27,6 +28,6 @@ void unloadSharedLibrary(LibraryHandle library);
 // The loader's description of the last failure on this thread.
 std::string lastLoaderError();
 
-} // namespace vexlan
+} // namespace os
 
-#endif // VEXLAN_SHARED_LIBRARY_H
+#endif // OS_SHARED_LIBRARY_H

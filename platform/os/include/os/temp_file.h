@@ -1,11 +1,11 @@
 // Temporary files: the one seam between the code that needs a private
 // scratch file and the platform's way of making one safely.
-#ifndef VEXLAN_TEMP_FILE_H
-#define VEXLAN_TEMP_FILE_H
+#ifndef OS_TEMP_FILE_H
+#define OS_TEMP_FILE_H
 
 #include <string>
 
-namespace vexlan {
+namespace os {
 
 // Creates a new, empty file in the temporary directory (TMPDIR or /tmp off
 // Windows, the user's temporary folder on it) whose name begins with
@@ -15,6 +15,6 @@ namespace vexlan {
 // when no file could be made.
 std::string createTemporaryFile(const std::string& prefix);
 
-} // namespace vexlan
+} // namespace os
 
-#endif // VEXLAN_TEMP_FILE_H
+#endif // OS_TEMP_FILE_H

@@ -14,7 +14,7 @@
 #ifndef VEXLAN_HOST_CORE_H
 #define VEXLAN_HOST_CORE_H
 
-#include "shared_library.h"
+#include "os/shared_library.h"
 
 #include <mutex>
 #include <string>
@@ -27,12 +27,12 @@ inline constexpr std::size_t kTemporaryNameSize = 1024;
 // How the binding reaches the dynamic loader. Tests substitute their own to
 // watch what is loaded and looked up.
 struct LoaderSeam {
-    LibraryHandle (*load)(const std::string& fileName);
-    void* (*find)(LibraryHandle library, const char* name);
+    os::LibraryHandle (*load)(const std::string& fileName);
+    void* (*find)(os::LibraryHandle library, const char* name);
     std::string (*lastError)();
 };
 
-// The platform's loader (shared_library.h).
+// The platform's loader (os/shared_library.h).
 LoaderSeam platformLoader();
 
 class HostCore {
@@ -53,13 +53,13 @@ public:
 
 private:
     // Loads slvcore on the first call; null when it could not be loaded.
-    LibraryHandle library();
+    os::LibraryHandle library();
     // Looks `name` up once; later calls return the remembered address.
     void* function(std::once_flag& once, void*& address, const char* name);
 
     LoaderSeam m_loader;
     std::once_flag m_loadOnce;
-    LibraryHandle m_library = nullptr;
+    os::LibraryHandle m_library = nullptr;
     std::string m_loadError;
     std::once_flag m_messageOnce;
     void* m_message = nullptr;

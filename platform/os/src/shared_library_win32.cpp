@@ -1,5 +1,5 @@
 // Run-time loading with the Windows loader.
-#include "shared_library.h"
+#include "os/shared_library.h"
 
 #include <filesystem>
 #include <system_error>
@@ -7,7 +7,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-namespace vexlan {
+namespace os {
 
 std::string sharedLibraryFileName(const std::string& baseName) { return baseName + ".dll"; }
 
@@ -48,4 +48,4 @@ std::string lastLoaderError() {
     return message.empty() ? "error " + std::to_string(code) : message;
 }
 
-} // namespace vexlan
+} // namespace os

@@ -1,9 +1,9 @@
 // Run-time loading with the POSIX dynamic loader.
-#include "shared_library.h"
+#include "os/shared_library.h"
 
 #include <dlfcn.h>
 
-namespace vexlan {
+namespace os {
 
 std::string sharedLibraryFileName(const std::string& baseName) {
 #if defined(__APPLE__)
@@ -30,4 +30,4 @@ std::string lastLoaderError() {
     return message == nullptr ? std::string() : std::string(message);
 }
 
-} // namespace vexlan
+} // namespace os

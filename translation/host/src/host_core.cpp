@@ -1,7 +1,7 @@
-#include "host_core.h"
+#include "vexlan_host/host_core.h"
 
+#include "os/temp_file.h"
 #include "slvcore/slvcore.h"
-#include "temp_file.h"
 
 #include <cstdio>
 #include <cstring>
@@ -24,13 +24,15 @@ template <typename Function> Function asFunction(void* address) {
 
 } // namespace
 
-LoaderSeam platformLoader() { return {&loadSharedLibrary, &findSymbol, &lastLoaderError}; }
+LoaderSeam platformLoader() {
+    return {&os::loadSharedLibrary, &os::findSymbol, &os::lastLoaderError};
+}
 
 HostCore::HostCore(LoaderSeam loader) : m_loader(loader) {}
 
-LibraryHandle HostCore::library() {
+os::LibraryHandle HostCore::library() {
     std::call_once(m_loadOnce, [this] {
-        const std::string fileName = sharedLibraryFileName(kLibraryName);
+        const std::string fileName = os::sharedLibraryFileName(kLibraryName);
         m_library = m_loader.load(fileName);
         if (m_library == nullptr) {
             m_loadError = fileName + " cannot be loaded";
@@ -43,7 +45,7 @@ LibraryHandle HostCore::library() {
 
 void* HostCore::function(std::once_flag& once, void*& address, const char* name) {
     std::call_once(once, [&] {
-        if (LibraryHandle handle = library()) address = m_loader.find(handle, name);
+        if (os::LibraryHandle handle = library()) address = m_loader.find(handle, name);
     });
     return address;
 }
@@ -53,9 +55,9 @@ void HostCore::showMessage(int level, char* text) {
         asFunction<MessageFunction>(address)(level, text);
         return;
     }
-    const std::string reason =
-        m_library == nullptr ? m_loadError
-                             : sharedLibraryFileName(kLibraryName) + " has no " + kMessageSymbol;
+    const std::string reason = m_library == nullptr ? m_loadError
+                                                    : os::sharedLibraryFileName(kLibraryName) +
+                                                          " has no " + kMessageSymbol;
     std::fprintf(stderr, "vexlan: host message display unavailable (%s); level %d: %s\n",
                  reason.c_str(), level, text == nullptr ? "" : text);
 }
@@ -67,7 +69,7 @@ void HostCore::temporaryName(char (&buffer)[kTemporaryNameSize]) {
         buffer[kTemporaryNameSize - 1] = '\0';
         if (buffer[0] != '\0') return;
     }
-    const std::string path = createTemporaryFile("vexlan");
+    const std::string path = os::createTemporaryFile("vexlan");
     if (path.size() < kTemporaryNameSize) {
         std::memcpy(buffer, path.c_str(), path.size() + 1);
     } else {

@@ -46,14 +46,6 @@ struct Entries {
 constexpr std::size_t kSought = 3;
 
 struct Reading {
-    Reading() {
-        // Room for the entries of most inputs at once: growing the lists
-        // would cost more than reading.
-        for (Entries& section : entries) {
-            section.names.reserve(16);
-            section.values.reserve(16);
-        }
-    }
     std::string header;
     Entries entries[kSought];
 };
@@ -61,14 +53,14 @@ struct Reading {
 class Sections {
 public:
     Sections(std::string_view firstLine, Reading& reading)
-        : m_headers{"[IGES-R]", "[IGES-RD]", std::string(firstLine)},
+        : m_headers{"[IGES-R]", "[IGES-RD]", firstLine},
           m_sections{{m_headers[0], reading.entries[0].names, reading.entries[0].values},
                      {m_headers[1], reading.entries[1].names, reading.entries[1].values},
                      {m_headers[2], reading.entries[2].names, reading.entries[2].values}} {}
     std::span<OptionSection> all() { return m_sections; }
 
 private:
-    std::string m_headers[kSought];
+    std::string_view m_headers[kSought];
     OptionSection m_sections[kSought];
 };
 
@@ -112,7 +104,7 @@ Reading readEveryLine(std::string_view bytes) {
     OptionLineReader lines(source, bytes.size() + 1);
     std::string_view line;
     if (!lines.next(line)) return reading;
-    Sections sections(line, reading);
+    Sections sections(firstLineByTheRules(bytes), reading);
     std::size_t count = 0;
     do {
         ++count;

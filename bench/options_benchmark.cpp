@@ -108,6 +108,11 @@ void inihStepWriter(benchmark::State& state, const MasterFile* file) {
     state.counters["options"] = static_cast<double>(count);
 }
 
+// The blocks handed out have fixed sizes (512 bytes for a name, 4096 for a
+// value or a detail text): at the large size that is 7,200 blocks, about
+// 20 MB, per request. When the host frees them, glibc gives the top of its
+// heap back to the system, and the next request faults it in again; run
+// with MALLOC_TRIM_THRESHOLD_=4000000000 to see the request without that.
 void handOutOptionData(benchmark::State& state, const MasterFile* file) {
     useMasterFile(*file);
     for (auto _ : state) {

@@ -4,7 +4,9 @@
 // shows in the next object.
 #include "vexlan/vexlan_options.h"
 
+#include "option_file.h"
 #include "option_line_reader.h"
+#include "option_name_index.h"
 #include "option_section_reader.h"
 
 #include <cstdlib>
@@ -22,27 +24,38 @@ bool VexlanOptions::InitMaster() {
     const char* const topdir = std::getenv(kTopdirVariable);
     if (topdir == nullptr || *topdir == '\0') return false;
 
-    std::ifstream file;
-    if (!vexlan::detail::openOptionFile(file, std::string(topdir) + kMasterOptionsLocation)) {
-        m_geometryType = VX_UNKNOWN;
-        return false;
-    }
-
     std::string optionHeader;
     std::string detailHeader;
-    ComputeSearchTokens(optionHeader, detailHeader);
-    ProcessToken(file, optionHeader, m_optionNames, m_optionValues);
     std::vector<std::string> detailNames;
-    ProcessToken(file, detailHeader, detailNames, m_detailTexts);
-    file.close();
+    {
+        vexlan::detail::OptionFile file =
+            vexlan::detail::openOptionFile(std::string(topdir) + kMasterOptionsLocation);
+        if (!file) {
+            m_geometryType = VX_UNKNOWN;
+            return false;
+        }
+        ComputeSearchTokens(optionHeader, detailHeader);
+        // The option section and the detail section in one pass over the
+        // file, in whichever order they stand.
+        vexlan::detail::OptionSection sections[] = {
+            {optionHeader, m_optionNames, m_optionValues},
+            {detailHeader, detailNames, m_detailTexts},
+        };
+        vexlan::detail::OptionLineReader lines(file);
+        vexlan::detail::readOptionSections(lines, sections);
+    }
 
     // A detail text belongs to the first option of its name; a later text for
     // the same option replaces an earlier one, and a text naming no option
     // is kept but never handed out.
+    const vexlan::detail::OptionNameIndex options(m_optionNames);
     for (std::size_t detail = 0; detail < detailNames.size(); ++detail) {
-        const int option = GetOptionValueIdx(detailNames[detail]);
+        const int option = options.find(detailNames[detail]);
+        // Detail texts mostly follow the order of their options: the hint
+        // makes such an insertion cost no search.
         if (option >= 0)
-            m_detailLookup[static_cast<unsigned int>(option)] = static_cast<unsigned int>(detail);
+            m_detailLookup.insert_or_assign(m_detailLookup.end(), static_cast<unsigned int>(option),
+                                            static_cast<unsigned int>(detail));
     }
     return true;
 }

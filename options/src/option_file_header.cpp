@@ -1,13 +1,23 @@
 #include "option_file_header.h"
 
-#include "option_line_reader.h"
-
 namespace vexlan::detail {
 
-bool findOptionHeaderLine(std::istream& in, std::string& line) {
-    while (readOptionLine(in, line))
-        if (line.find('[') != std::string::npos) return true;
+bool findOptionHeaderLine(OptionLineReader& lines, std::string& line) {
+    std::string_view next;
+    while (lines.next(next)) {
+        if (next.find('[') != std::string_view::npos) {
+            line.assign(next);
+            return true;
+        }
+    }
+    line.clear();
     return false;
+}
+
+bool findOptionHeaderLine(std::istream& in, std::string& line) {
+    OptionStreamSource source(in, OptionStreamSource::Reach::Lines);
+    OptionLineReader lines(source, OptionLineReader::kLineBlockSize);
+    return findOptionHeaderLine(lines, line);
 }
 
 std::vector<std::string> tokeniseOptionHeader(std::string_view line) {

@@ -3,6 +3,8 @@
 #ifndef VEXLAN_OPTION_FILE_HEADER_H
 #define VEXLAN_OPTION_FILE_HEADER_H
 
+#include "option_line_reader.h"
+
 #include <istream>
 #include <string>
 #include <string_view>
@@ -10,9 +12,11 @@
 
 namespace vexlan::detail {
 
-// Reads lines until one holds a "[" anywhere and stores it in `line`. No line
+// Takes lines until one holds a "[" anywhere and stores it in `line`. No line
 // is skipped as a comment: a "!" line holding a "[" is a header too. False
-// when the stream ends first.
+// when the lines end first. The lines after the header stay to be read.
+bool findOptionHeaderLine(OptionLineReader& lines, std::string& line);
+// The same from a stream, taking no byte of it beyond the header line.
 bool findOptionHeaderLine(std::istream& in, std::string& line);
 
 // Splits a header line at blanks, "[", "]" and "-"; a run of these counts as

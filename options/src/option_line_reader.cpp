@@ -1,46 +1,97 @@
 #include "option_line_reader.h"
 
-#include <filesystem>
-#include <system_error>
+#include <algorithm>
+#include <cstring>
 
 namespace vexlan::detail {
 
-bool openOptionFile(std::ifstream& file, const std::string& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return false;
-    file.open(path, std::ios::binary);
-    return file.is_open();
+namespace {
+
+// The line rules, applied to the bytes of a line before its line end (or to
+// the first kHeldLength of them, when there are more: the first
+// kMaxOptionLineLength remain either way): a carriage return right before
+// the line feed is dropped, and the line is cut at its limit.
+std::string_view optionLine(std::string_view bytes, bool endsAtLineFeed) {
+    if (endsAtLineFeed && !bytes.empty() && bytes.back() == '\r') bytes.remove_suffix(1);
+    return bytes.substr(0, kMaxOptionLineLength);
+}
+
+} // namespace
+
+OptionLineReader::OptionLineReader(OptionByteSource& source, std::size_t blockSize)
+    : m_source(source), m_blockSize(std::max<std::size_t>(blockSize, 1)),
+      m_block(new char[m_blockSize]) {}
+
+bool OptionLineReader::refill() {
+    if (m_sourceEnded) return false;
+    const std::size_t count = m_source.read(m_block.get(), m_blockSize);
+    m_sourceEnded = count == 0;
+    m_next = m_block.get();
+    m_end = m_next + count;
+    return count > 0;
+}
+
+bool OptionLineReader::next(std::string_view& line) {
+    std::size_t held = 0; // bytes of this line held in m_line
+    bool begun = false;   // bytes of this line came from an earlier block
+    for (;;) {
+        if (m_next == m_end && !refill()) {
+            // The source ended: a line begun is its last line.
+            if (begun) line = optionLine({m_line, held}, false);
+            return begun;
+        }
+        const auto* const lineFeed = static_cast<const char*>(
+            std::memchr(m_next, '\n', static_cast<std::size_t>(m_end - m_next)));
+        if (lineFeed != nullptr && !begun) {
+            // The whole line lies in this block.
+            line = optionLine({m_next, static_cast<std::size_t>(lineFeed - m_next)}, true);
+            m_next = lineFeed + 1;
+            return true;
+        }
+        // The line began in an earlier block or goes on in the next one: hold
+        // as much of it as a line can keep.
+        const char* const stop = lineFeed != nullptr ? lineFeed : m_end;
+        const std::size_t taken =
+            std::min(static_cast<std::size_t>(stop - m_next), kHeldLength - held);
+        std::memcpy(m_line + held, m_next, taken);
+        held += taken;
+        begun = true;
+        m_next = stop;
+        if (lineFeed != nullptr) {
+            ++m_next;
+            line = optionLine({m_line, held}, true);
+            return true;
+        }
+    }
+}
+
+void OptionLineReader::skipToLineBeginningWith(char first) {
+    bool lineStart = true; // m_next is the first byte of a line
+    for (;;) {
+        if (m_next == m_end && !refill()) return;
+        if (lineStart && *m_next == first) return;
+        // The further lines of the block each begin right after a line feed.
+        for (const char* search = m_next + 1; search < m_end; ++search) {
+            search = static_cast<const char*>(
+                std::memchr(search, first, static_cast<std::size_t>(m_end - search)));
+            if (search == nullptr) break;
+            if (search[-1] == '\n') {
+                m_next = search;
+                return;
+            }
+        }
+        lineStart = m_end[-1] == '\n';
+        m_next = m_end;
+    }
 }
 
 bool readOptionLine(std::istream& in, std::string& line) {
-    line.clear();
-    std::streambuf* const buffer = in.rdbuf();
-    if (!in.good() || buffer == nullptr) return false;
-
-    using Traits = std::istream::traits_type;
-    // One byte beyond the limit is held back: if it is a carriage return that
-    // the line feed follows, it is part of the line end, not of the line.
-    constexpr std::size_t kHeld = kMaxOptionLineLength + 1;
-    bool readSomething = false;
-    bool skipped = false;
-    for (;;) {
-        const Traits::int_type c = buffer->sbumpc();
-        if (Traits::eq_int_type(c, Traits::eof())) {
-            in.setstate(std::ios::eofbit);
-            break;
-        }
-        readSomething = true;
-        if (c == '\n') {
-            if (!skipped && !line.empty() && line.back() == '\r') line.pop_back();
-            break;
-        }
-        if (line.size() < kHeld)
-            line.push_back(Traits::to_char_type(c));
-        else
-            skipped = true;
-    }
-    if (line.size() > kMaxOptionLineLength) line.resize(kMaxOptionLineLength);
-    return readSomething;
+    OptionStreamSource source(in, OptionStreamSource::Reach::Lines);
+    OptionLineReader lines(source, OptionLineReader::kLineBlockSize);
+    std::string_view next;
+    const bool found = lines.next(next);
+    line.assign(next);
+    return found;
 }
 
 } // namespace vexlan::detail

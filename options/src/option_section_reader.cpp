@@ -1,55 +1,44 @@
 #include "option_section_reader.h"
 
-#include "option_line_reader.h"
+#include <algorithm>
+#include <optional>
 
 namespace vexlan::detail {
 
 namespace {
 
-enum class LineAction {
-    Ignore,
-    OpenSection,
-    AddEntry,
-    CloseSection,
-    NextRule, // the rule does not apply in this state: try the next one
+// What one scan of a line, up to its first "=", finds.
+struct LineMarks {
+    bool equals;
+    bool bracket;
 };
 
-struct LineRule {
-    bool (*fits)(std::string_view line, std::string_view header);
-    LineAction whileLooking;
-    LineAction insideSection;
-};
-
-bool hasBracket(std::string_view line) { return line.find('[') != std::string_view::npos; }
-
-constexpr LineRule kLineRules[] = {
-    {[](std::string_view line, std::string_view) { return line.empty(); }, //
-     LineAction::Ignore, LineAction::Ignore},
-    {[](std::string_view line, std::string_view) { return line.front() == '!'; }, //
-     LineAction::Ignore, LineAction::Ignore},
-    {[](std::string_view line, std::string_view header) {
-         return hasBracket(line) && line == header;
-     },
-     LineAction::OpenSection, LineAction::NextRule},
-    {[](std::string_view line, std::string_view) { return line.find('=') != line.npos; },
-     LineAction::Ignore, LineAction::AddEntry},
-    {[](std::string_view line, std::string_view) { return hasBracket(line); }, //
-     LineAction::Ignore, LineAction::CloseSection},
-    {[](std::string_view, std::string_view) { return true; }, //
-     LineAction::Ignore, LineAction::Ignore},
-};
-
-LineAction actionFor(std::string_view line, std::string_view header, bool insideSection) {
-    for (const LineRule& rule : kLineRules) {
-        const LineAction action = insideSection ? rule.insideSection : rule.whileLooking;
-        if (action != LineAction::NextRule && rule.fits(line, header)) return action;
+LineMarks markLine(std::string_view line) {
+    bool bracket = false;
+    for (const char c : line) {
+        if (c == '=') return {true, bracket};
+        bracket = bracket || c == '[';
     }
-    return LineAction::Ignore;
+    return {false, bracket};
+}
+
+// The byte a line must begin with to change any of the sections, when every
+// section not yet ended looks for its header and those headers begin alike;
+// no byte when some section is inside (every line counts there).
+std::optional<char> onlyLinesBeginningWith(std::span<const OptionSection> sections) {
+    std::optional<char> first;
+    for (const OptionSection& section : sections) {
+        if (section.ended()) continue;
+        if (!section.looking()) return std::nullopt;
+        if (first && *first != section.header().front()) return std::nullopt;
+        first = section.header().front();
+    }
+    return first;
 }
 
 } // namespace
 
-bool splitOptionEntry(std::string_view line, std::string& name, std::string& value) {
+bool splitOptionEntry(std::string_view line, std::string_view& name, std::string_view& value) {
     std::string_view pieces[2];
     std::size_t found = 0;
     std::size_t start = 0;
@@ -60,35 +49,74 @@ bool splitOptionEntry(std::string_view line, std::string& name, std::string& val
         start = end + 1;
     }
     if (found < 2) return false;
-    name.assign(pieces[0]);
-    value.assign(pieces[1]);
+    name = pieces[0];
+    value = pieces[1];
     return true;
+}
+
+bool splitOptionEntry(std::string_view line, std::string& name, std::string& value) {
+    std::string_view namePiece;
+    std::string_view valuePiece;
+    if (!splitOptionEntry(line, namePiece, valuePiece)) return false;
+    name.assign(namePiece);
+    value.assign(valuePiece);
+    return true;
+}
+
+OptionSection::OptionSection(std::string_view header, std::vector<std::string>& names,
+                             std::vector<std::string>& values)
+    : m_header(header), m_names(names), m_values(values),
+      m_state(header.find('[') == std::string_view::npos ? State::Ended : State::Looking) {}
+
+void OptionSection::take(std::string_view line) {
+    if (m_state == State::Ended) {
+        // The section has ended: nothing more is read.
+    } else if (line.empty()) {
+        // Empty: ignored.
+    } else if (line.front() == '!') {
+        // "!" in the first column: a comment, ignored.
+    } else if (m_state == State::Looking) {
+        // Equals the header (and so holds a "["): the section starts with the
+        // next line. Every other line is ignored while looking.
+        if (line == m_header) m_state = State::Inside;
+    } else if (const LineMarks marks = markLine(line); marks.equals) {
+        // Holds "=": an entry, when the entry rule leaves a name and a value.
+        std::string_view name;
+        std::string_view value;
+        if (splitOptionEntry(line, name, value)) {
+            m_names.emplace_back(name);
+            m_values.emplace_back(value);
+        }
+    } else if (marks.bracket) {
+        // Holds "[" and no "=": the section ends.
+        m_state = State::Ended;
+    } else {
+        // Anything else: ignored.
+    }
+}
+
+void readOptionSections(OptionLineReader& lines, std::span<OptionSection> sections) {
+    const auto open = [sections] {
+        return std::any_of(sections.begin(), sections.end(),
+                           [](const OptionSection& section) { return !section.ended(); });
+    };
+    std::string_view line;
+    while (open()) {
+        // Lines that cannot be a header sought are passed over unread.
+        if (const std::optional<char> first = onlyLinesBeginningWith(sections))
+            lines.skipToLineBeginningWith(*first);
+        if (!lines.next(line)) return;
+        for (OptionSection& section : sections)
+            section.take(line);
+    }
 }
 
 void readOptionSection(std::istream& in, const std::string& header, std::vector<std::string>& names,
                        std::vector<std::string>& values) {
-    bool insideSection = false;
-    std::string line;
-    std::string name;
-    std::string value;
-    while (readOptionLine(in, line)) {
-        switch (actionFor(line, header, insideSection)) {
-        case LineAction::OpenSection:
-            insideSection = true;
-            break;
-        case LineAction::AddEntry:
-            if (splitOptionEntry(line, name, value)) {
-                names.push_back(name);
-                values.push_back(value);
-            }
-            break;
-        case LineAction::CloseSection:
-            return;
-        case LineAction::Ignore:
-        case LineAction::NextRule:
-            break;
-        }
-    }
+    OptionStreamSource source(in, OptionStreamSource::Reach::Blocks);
+    OptionLineReader lines(source);
+    OptionSection section(header, names, values);
+    readOptionSections(lines, {&section, 1});
 }
 
 } // namespace vexlan::detail

@@ -2,8 +2,11 @@
 // the option section of that format and direction with the user's values.
 #include "vexlan/vexlan_options.h"
 
+#include "option_file.h"
 #include "option_file_header.h"
 #include "option_line_reader.h"
+#include "option_name_index.h"
+#include "option_section_reader.h"
 
 #include <cstring>
 
@@ -14,19 +17,38 @@ namespace {
 // header says "R", so a file that says nothing is a writer file.
 constexpr bool kDirectionWhenUnnamed = false;
 
+// Reads the section `sought` from `lines`, after `takenLine` (a line already
+// taken from them) when there is one, and gives its values to the options
+// of the same names. Values only: names the option set does not know are
+// dropped, and a later entry of the same name wins.
+void applyUserSection(vexlan::detail::OptionLineReader& lines, const std::string* takenLine,
+                      const std::string& sought, const std::vector<std::string>& optionNames,
+                      std::vector<std::string>& optionValues) {
+    std::vector<std::string> names;
+    std::vector<std::string> values;
+    vexlan::detail::OptionSection section(sought, names, values);
+    if (takenLine != nullptr) section.take(*takenLine);
+    vexlan::detail::readOptionSections(lines, {&section, 1});
+
+    const vexlan::detail::OptionNameIndex options(optionNames);
+    for (std::size_t entry = 0; entry < names.size(); ++entry) {
+        const int option = options.find(names[entry]);
+        if (option >= 0) optionValues[static_cast<std::size_t>(option)] = values[entry];
+    }
+}
+
 } // namespace
 
 VexlanOptions::VexlanOptions(const std::string& path, bool headerOnly)
     : m_isReader(kDirectionWhenUnnamed), m_geometryType(VX_UNKNOWN) {
     if (path.empty()) return;
 
+    // The file is opened once, for its header and for its values.
+    vexlan::detail::OptionFile file = vexlan::detail::openOptionFile(path);
+    if (!file) return;
+    vexlan::detail::OptionLineReader lines(file);
     std::string header;
-    {
-        std::ifstream file;
-        if (!vexlan::detail::openOptionFile(file, path) ||
-            !vexlan::detail::findOptionHeaderLine(file, header))
-            return;
-    }
+    if (!vexlan::detail::findOptionHeaderLine(lines, header)) return;
 
     std::vector<std::string> tokens = vexlan::detail::tokeniseOptionHeader(header);
     if (tokens.empty()) return;
@@ -37,27 +59,26 @@ VexlanOptions::VexlanOptions(const std::string& path, bool headerOnly)
 
     // Format 12 loads too: the master options file may define its sections.
     InitMaster();
-    ApplyOptionsFromFile(path);
+
+    // The section is found by its exact header, rebuilt from the format and
+    // direction: a header written as "[ IGES - R ]" names IGES reader but
+    // opens no section. No line before the header line holds a "[", so none
+    // of them could open it: the search goes on from the header line.
+    std::string sought;
+    std::string unusedDetailHeader;
+    ComputeSearchTokens(sought, unusedDetailHeader);
+    applyUserSection(lines, &header, sought, m_optionNames, m_optionValues);
 }
 
 bool VexlanOptions::ApplyOptionsFromFile(const std::string& path) {
     if (path.empty()) return false;
-    std::ifstream file;
-    if (!vexlan::detail::openOptionFile(file, path)) return false;
-
-    // The section is found by its exact header, rebuilt from the format and
-    // direction: a header written as "[ IGES - R ]" names IGES reader but
-    // opens no section.
-    std::vector<std::string> names;
-    std::vector<std::string> values;
-    ProcessToken(file, std::string(), names, values);
-
-    // Values only: names the master set does not know are dropped, and a
-    // later entry of the same name wins.
-    for (std::size_t entry = 0; entry < names.size(); ++entry) {
-        const int option = GetOptionValueIdx(names[entry]);
-        if (option >= 0) m_optionValues[static_cast<std::size_t>(option)] = values[entry];
-    }
+    vexlan::detail::OptionFile file = vexlan::detail::openOptionFile(path);
+    if (!file) return false;
+    vexlan::detail::OptionLineReader lines(file);
+    std::string sought;
+    std::string unusedDetailHeader;
+    ComputeSearchTokens(sought, unusedDetailHeader);
+    applyUserSection(lines, nullptr, sought, m_optionNames, m_optionValues);
     return true;
 }
 

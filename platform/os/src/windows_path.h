@@ -12,8 +12,8 @@ namespace os::windows {
 // `path` as the narrow file calls read it (the ANSI code page).
 std::wstring widePath(const std::string& path);
 
-// The long-path form of `path` ("\\?\C:\folder\file", "\\?\UNC\server\
-// share\file"): absolute, with its separators and dots resolved, so that
+// The long-path form of `path` ("\\?\C:\folder\file" or, for a share,
+// "\\?\UNC\server\share\file"): absolute, with its separators and dots resolved, so that
 // the wide file calls take it beyond 259 characters. A path already in
 // that form is kept as it is. Empty when the system cannot resolve it.
 std::wstring longPath(const std::string& path);

@@ -47,7 +47,8 @@ extern "C" void onStopRequest(int number) {
     sigemptyset(&standard.sa_mask);
     ::sigaction(number, &standard, nullptr);
     // The signal is blocked while its handler runs: raised now, it ends the
-    // process as soon as it is let through.
+    // process as soon as it is let through, with the way it ends it when
+    // nobody catches it.
     ::raise(number);
     sigset_t own;
     sigemptyset(&own);

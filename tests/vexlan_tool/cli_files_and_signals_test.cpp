@@ -207,6 +207,41 @@ TEST_F(CliFiles, ALogThatIsADeviceIsWrittenThroughAndAFolderIsRefused) {
     EXPECT_EQ(typeOf(at("out/log.dev")), S_IFCHR) << "the log stays a device";
 }
 
+// Opening a named pipe for reading waits for a writer, and /dev/zero reads
+// without end: as option files or as IN they are refused at once.
+TEST_F(CliFiles, NamedPipesAndDevicesAreNoInputs) {
+    ASSERT_EQ(::mkfifo(at("pipe.opt").c_str(), 0644), 0);
+    const struct {
+        std::string file;
+        const char* kind;
+    } files[] = {
+        {at("pipe.opt"), "it is a named pipe, not a regular file"},
+        {"/dev/zero", "it is a character device, not a regular file"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.file);
+        const struct {
+            std::vector<std::string> arguments;
+            std::string role;
+        } commands[] = {
+            {{"opt-type", f.file}, "option file"},
+            {{"options", "--file", f.file}, "option file"},
+            {{"import", at("bracket.igs"), at("out/b.x_t"), "--options", f.file}, "option file"},
+            {{"import", f.file, at("out/b.x_t"), "--format", "IGES"}, "IN"},
+        };
+        for (const auto& command : commands) {
+            SCOPED_TRACE(command.arguments.front());
+            const Outcome result = run(command.arguments);
+            EXPECT_EQ(result.exitCode, 1) << result;
+            EXPECT_TRUE(contains(result.err, "vexlan: cannot read " + command.role + " " + f.file +
+                                                 ": " + f.kind))
+                << result;
+            EXPECT_FALSE(converted());
+        }
+    }
+    EXPECT_EQ(typeOf(at("pipe.opt")), S_IFIFO);
+}
+
 TEST_F(CliFiles, ASymbolicLinkAsTheOutputLeadsToTheFileThatIsWritten) {
     std::ofstream(at("out/real.x_t")) << "an earlier result";
     fs::create_symlink("real.x_t", at("out/link.x_t"));

@@ -2,6 +2,7 @@
 // filter it asked for reads "*.*", and the catalogue stays as it was.
 // White-box: replaces the process's allocation functions so that they can
 // be made to fail.
+#include "failing_new.h"
 #include "vexlan/vexlan.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,7 @@
 
 namespace {
 
-// Armed, every operator new of this process fails.
-bool newFails = false;
-
-struct FailingNew {
-    FailingNew() { newFails = true; }
-    ~FailingNew() { newFails = false; }
-};
+using vexlan_test::FailingNew;
 
 using Catalogue = std::map<VexlanGeometryType, const char*>;
 
@@ -62,16 +57,3 @@ TEST(CatalogueOutOfMemory, AFilterThatCannotBeBuiltIsAnyFileAndTheLastOneStays) 
 }
 
 } // namespace
-
-// Unarmed, the usual behaviour. They pair malloc with free, which GCC cannot
-// tell from inside the replacements themselves.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-    if (newFails) throw std::bad_alloc();
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }

@@ -93,6 +93,31 @@ protected:
         return lines;
     }
 
+    struct NamedConversion {
+        const char* label;
+        std::function<int()> run;
+    };
+    // Both conversions: the IGES model into Parasolid with `intoOptions`, and
+    // the Parasolid model out into STEP with `outOfOptions`, each with `log`
+    // ("" for none).
+    std::vector<NamedConversion> bothConversions(const std::string& intoOptions,
+                                                 const std::string& outOfOptions,
+                                                 const std::string& log) const {
+        const std::string step = scratch.file("part.stp");
+        return {
+            {"into Parasolid",
+             [=, this] {
+                 return VxConvertToParasolid(text(model), VX_IGES, text(parasolid),
+                                             text(intoOptions), text(log), 1);
+             }},
+            {"out of Parasolid",
+             [=, this] {
+                 return VxConvertFromParasolid(text(parasolid), text(step), VX_STEP,
+                                               text(outOfOptions), text(log));
+             }},
+        };
+    }
+
     // The master options file, with "topdir" leading to it until the test ends.
     vexlan_test::MasterOptionsFixture master{kMasterFile};
     const vexlan_test::ScratchDirectory& scratch = master.directory();
@@ -334,29 +359,13 @@ TEST_F(Conversions, OptionsThatAreNotAppliedAreReportedOnceWithTheFileAndWhy) {
          "no temporary file could be made"},
     };
     const std::string optionFile = scratch.file("user.opt");
-    const std::string step = scratch.file("part.stp");
-    const struct {
-        const char* label;
-        std::function<int()> run;
-    } conversions[] = {
-        {"into Parasolid",
-         [&] {
-             return VxConvertToParasolid(text(model), VX_IGES, text(parasolid), text(optionFile),
-                                         nullptr, 0);
-         }},
-        {"out of Parasolid",
-         [&] {
-             return VxConvertFromParasolid(text(parasolid), text(step), VX_STEP, text(optionFile),
-                                           nullptr);
-         }},
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove(optionFile);
         if (c.content != nullptr) writeFile(optionFile, c.content);
         ScopedEnvironment topdir("topdir", c.topdir);
         if (c.temporaryFolderMissing) test_support::setTemporaryDirectory(scratch.file("missing"));
-        for (const auto& conversion : conversions) {
+        for (const auto& conversion : bothConversions(optionFile, optionFile, "")) {
             SCOPED_TRACE(conversion.label);
             fs::remove(journal);
             fs::remove(messages);
@@ -525,23 +534,7 @@ TEST_F(Conversions, ThrowAtAnyOperationReleasesEverythingInReverseAndSendsOneMes
     writeFile(readerFile, "[IGES-R]\nReadLayers=0\n");
     writeFile(writerFile, "[STEP-W]\nAuthor=Someone\n");
     const std::string log = scratch.file("convert.log");
-    const std::string step = scratch.file("part.stp");
-    const struct {
-        const char* label;
-        std::function<int()> run;
-    } conversions[] = {
-        {"into Parasolid",
-         [&] {
-             return VxConvertToParasolid(text(model), VX_IGES, text(parasolid), text(readerFile),
-                                         text(log), 1);
-         }},
-        {"out of Parasolid",
-         [&] {
-             return VxConvertFromParasolid(text(parasolid), text(step), VX_STEP, text(writerFile),
-                                           text(log));
-         }},
-    };
-    for (const auto& conversion : conversions) {
+    for (const auto& conversion : bothConversions(readerFile, writerFile, log)) {
         SCOPED_TRACE(conversion.label);
         unsetEnvironment("SPAX_STANDIN_THROW");
         fs::remove(journal);

@@ -54,8 +54,16 @@ protected:
         model = scratch.write("part.igs", "IGES model");
     }
 
-    // The one level-1 message of the last conversion.
-    std::vector<std::string> messageLines() const { return readLines(messages); }
+    // Converts the model with `optionFile`, which the translator decides,
+    // and returns the messages that the host was shown.
+    std::vector<std::string> messagesOfAConversionWith(const std::string& optionFile) {
+        fs::remove(messages);
+        const std::string parasolid = scratch.file("part.x_t");
+        EXPECT_EQ(VxConvertToParasolid(text(model), VX_IGES, text(parasolid), text(optionFile),
+                                       nullptr, 0),
+                  1);
+        return readLines(messages);
+    }
 
     ScratchDirectory scratch;
     std::string messages;
@@ -87,11 +95,7 @@ TEST_F(SpecialFiles, AsTheUserOptionFileTheyCannotBeRead) {
         EXPECT_EQ(fromFile.type, VX_UNKNOWN);
         EXPECT_TRUE(fromFile.options.empty());
 
-        fs::remove(messages);
-        const std::string parasolid = scratch.file("part.x_t");
-        EXPECT_EQ(
-            VxConvertToParasolid(text(model), VX_IGES, text(parasolid), text(path), nullptr, 0), 1);
-        EXPECT_EQ(messageLines(),
+        EXPECT_EQ(messagesOfAConversionWith(path),
                   std::vector<std::string>{"1\tThe options of the option file " + path +
                                            " were not applied: it cannot be read (" +
                                            special.reason + ")."});
@@ -117,12 +121,7 @@ TEST_F(SpecialFiles, AsTheMasterOptionsFileTheyCannotBeRead) {
         EXPECT_EQ(fromFile.result, 0);
         EXPECT_EQ(fromFile.type, VX_UNKNOWN);
 
-        fs::remove(messages);
-        const std::string parasolid = scratch.file("part.x_t");
-        EXPECT_EQ(
-            VxConvertToParasolid(text(model), VX_IGES, text(parasolid), text(userFile), nullptr, 0),
-            1);
-        EXPECT_EQ(messageLines(),
+        EXPECT_EQ(messagesOfAConversionWith(userFile),
                   std::vector<std::string>{"1\tThe options of the option file " + userFile +
                                            " were not applied: the master options file " + master +
                                            " cannot be read (" + special.reason + ")."});

@@ -1,6 +1,8 @@
 // Stop requests as POSIX signals: SIGINT (Ctrl-C), SIGTERM and SIGHUP.
 #include "os/stop_requests.h"
 
+#include "stop_signals.h"
+
 #include <atomic>
 #include <csignal>
 #include <signal.h>
@@ -10,11 +12,9 @@ namespace os {
 
 namespace {
 
-struct CaughtSignal {
-    int number;
-    StopRequest request;
-};
-constexpr CaughtSignal kSignals[] = {
+using detail::StopSignal;
+
+constexpr StopSignal kSignals[] = {
     {SIGINT, StopRequest::Interrupt},
     {SIGTERM, StopRequest::Terminate},
     {SIGHUP, StopRequest::HangUp},
@@ -28,17 +28,12 @@ static_assert(std::atomic<int>::is_always_lock_free, "the handler needs a lock-f
 const char* const* gFiles = nullptr;
 std::size_t gFileCount = 0;
 
-StopRequest requestOf(int number) {
-    for (const CaughtSignal& caught : kSignals)
-        if (caught.number == number) return caught.request;
-    return StopRequest::None;
-}
-
 // Async-signal-safe throughout: atomics, unlink, sigaction, raise and
 // sigprocmask only.
 extern "C" void onStopRequest(int number) {
     int none = static_cast<int>(StopRequest::None);
-    if (gFirst.compare_exchange_strong(none, static_cast<int>(requestOf(number)))) return;
+    if (gFirst.compare_exchange_strong(none, static_cast<int>(detail::requestOf(kSignals, number))))
+        return;
 
     for (std::size_t i = 0; i < gFileCount; ++i)
         ::unlink(gFiles[i]);

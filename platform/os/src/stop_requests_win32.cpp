@@ -4,6 +4,8 @@
 // control handler of our own.
 #include "os/stop_requests.h"
 
+#include "stop_signals.h"
+
 #include "windows_path.h"
 
 #include <atomic>
@@ -16,11 +18,9 @@ namespace os {
 
 namespace {
 
-struct CaughtSignal {
-    int number;
-    StopRequest request;
-};
-constexpr CaughtSignal kSignals[] = {
+using detail::StopSignal;
+
+constexpr StopSignal kSignals[] = {
     {SIGINT, StopRequest::Interrupt},
     {SIGBREAK, StopRequest::Break},
     {SIGTERM, StopRequest::Terminate},
@@ -57,15 +57,9 @@ void removeFiles() {
         DeleteFileW(file.c_str());
 }
 
-StopRequest requestOf(int number) {
-    for (const CaughtSignal& caught : kSignals)
-        if (caught.number == number) return caught.request;
-    return StopRequest::None;
-}
-
 // The runtime puts the default handling back before it calls a handler.
 extern "C" void onStopSignal(int number) {
-    if (recordFirst(requestOf(number))) {
+    if (recordFirst(detail::requestOf(kSignals, number))) {
         std::signal(number, onStopSignal);
         return;
     }

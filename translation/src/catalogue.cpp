@@ -66,7 +66,7 @@ using CatalogueMap = std::map<VexlanGeometryType, const char*>;
 CatalogueMap filled(char* const* texts) {
     CatalogueMap map;
     for (int type = 0; type < VX_GEOMETRY_COUNT; ++type)
-        map.emplace_hint(map.end(), static_cast<VexlanGeometryType>(type), texts[type]);
+        map[static_cast<VexlanGeometryType>(type)] = texts[type];
     return map;
 }
 

@@ -14,7 +14,7 @@ if(NOT targets MATCHES "INTERFACE_COMPILE_FEATURES \"cxx_std_20\"")
     message(FATAL_ERROR "the installed Nodrix targets do not require C++20")
 endif()
 
-build_consumer()
+build_consumer(Nodrix)
 if(EMULATOR)
     file(GLOB dlls ${prefix}/lib/*.dll)
     file(COPY ${dlls} DESTINATION ${WORK_DIR}/consumer)

@@ -34,10 +34,13 @@ function(require_installed)
 endfunction()
 
 # Configures and builds CONSUMER_DIR against the prefix into WORK_DIR/consumer.
-function(build_consumer)
+# `package` is the package the consumer finds. A cross toolchain looks for
+# packages below the target's root only, so there it is named by its folder.
+function(build_consumer package)
     set(toolchain "")
     if(TOOLCHAIN_FILE)
-        set(toolchain -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
+        set(toolchain -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}
+            -D${package}_DIR=${prefix}/lib/cmake/${package})
     endif()
     run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/consumer -G ${GENERATOR}
         ${toolchain} -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}

@@ -8,14 +8,14 @@
 //
 // "topdir" names the folder that holds vexlan/res/OptionsMaster.opt. Each
 // step prints "ok" or "FAILED"; the exit code is 0 when every step passed.
+#include "test_support.h"
+
 #include <vexlan/vexlan.h>
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -38,11 +38,6 @@ std::wstring windowsPath(const char* path) {
     for (wchar_t& c : wide)
         if (c == L'/') c = L'\\';
     return wide;
-}
-
-std::string contents(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::vector<double> reported;
@@ -70,14 +65,7 @@ void useTable(VexlanFunctionTable* table, char* input, char* output) {
     if (check(handedOut == 1 && count > 0 && names != nullptr, "the IGES reader options")) {
         std::printf("    %d options, the first: %s = %s\n", count, names[0], values[0]);
         // Released the way the host releases them: with the C runtime's free.
-        for (int i = 0; i < count; ++i) {
-            std::free(names[i]);
-            std::free(values[i]);
-            std::free(details[i]);
-        }
-        std::free(names);
-        std::free(values);
-        std::free(details);
+        test_support::releaseOptionArrays(names, values, details, count);
     }
 
     DeleteFileA(output);
@@ -87,7 +75,8 @@ void useTable(VexlanFunctionTable* table, char* input, char* output) {
     check(!reported.empty() && reported.front() == 0.0 && reported.back() == 1.0,
           "the progress function saw the conversion from 0 to 1 (" +
               std::to_string(reported.size()) + " reports)");
-    check(contents(output) == contents(input), "the output holds the translated model");
+    check(test_support::readFile(output) == test_support::readFile(input),
+          "the output holds the translated model");
 }
 
 } // namespace

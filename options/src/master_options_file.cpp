@@ -9,6 +9,8 @@
 #include "option_name_index.h"
 #include "option_section_reader.h"
 
+#include "vexlan_host/option_file_notice.h"
+
 #include <cstdlib>
 
 namespace {
@@ -18,20 +20,41 @@ constexpr const char* kTopdirVariable = "topdir";
 // separator.
 constexpr const char* kMasterOptionsLocation = "vexlan/res/OptionsMaster.opt";
 
+bool endsWithSeparator(const std::string& folder) {
+    return !folder.empty() && (folder.back() == '/' || folder.back() == '\\');
+}
+
+// Why a conversion gets no options from the master options file `path`,
+// which cannot be read.
+std::string unreadableMasterFile(const std::string& topdir, const std::string& path,
+                                 const std::string& failure) {
+    std::string reason = "the master options file " + path + " cannot be read (" + failure + ")";
+    if (!endsWithSeparator(topdir))
+        reason += "; \"" + std::string(kTopdirVariable) + "\" must end with a path separator";
+    return reason;
+}
+
 } // namespace
 
 bool VexlanOptions::InitMaster() {
+    using vexlan::OptionFileNotice;
     const char* const topdir = std::getenv(kTopdirVariable);
-    if (topdir == nullptr || *topdir == '\0') return false;
+    if (topdir == nullptr || *topdir == '\0') {
+        OptionFileNotice::note(std::string("\"") + kTopdirVariable +
+                               "\" is not set, so the master options file cannot be found");
+        return false;
+    }
 
+    const std::string masterPath = std::string(topdir) + kMasterOptionsLocation;
     std::string optionHeader;
     std::string detailHeader;
     std::vector<std::string> detailNames;
     {
-        vexlan::detail::OptionFile file =
-            vexlan::detail::openOptionFile(std::string(topdir) + kMasterOptionsLocation);
+        vexlan::detail::OptionFile file = vexlan::detail::openOptionFile(masterPath);
         if (!file) {
             m_geometryType = VX_UNKNOWN;
+            if (OptionFileNotice::open())
+                OptionFileNotice::note(unreadableMasterFile(topdir, masterPath, file.failure()));
             return false;
         }
         ComputeSearchTokens(optionHeader, detailHeader);
@@ -44,6 +67,9 @@ bool VexlanOptions::InitMaster() {
         vexlan::detail::OptionLineReader lines(file);
         vexlan::detail::readOptionSections(lines, sections);
     }
+    if (m_optionNames.empty() && OptionFileNotice::open())
+        OptionFileNotice::note("the master options file " + masterPath + " has no section " +
+                               optionHeader);
 
     // A detail text belongs to the first option of its name; a later text for
     // the same option replaces an earlier one, and a text naming no option

@@ -8,6 +8,8 @@
 #include "option_name_index.h"
 #include "option_section_reader.h"
 
+#include "vexlan_host/option_file_notice.h"
+
 #include <cstring>
 
 namespace {
@@ -41,21 +43,39 @@ void applyUserSection(vexlan::detail::OptionLineReader& lines, const std::string
 
 VexlanOptions::VexlanOptions(const std::string& path, bool headerOnly)
     : m_isReader(kDirectionWhenUnnamed), m_geometryType(VX_UNKNOWN) {
+    using vexlan::OptionFileNotice;
     if (path.empty()) return;
 
     // The file is opened once, for its header and for its values.
     vexlan::detail::OptionFile file = vexlan::detail::openOptionFile(path);
-    if (!file) return;
+    if (!file) {
+        OptionFileNotice::note("it cannot be read (" + file.failure() + ")");
+        return;
+    }
     vexlan::detail::OptionLineReader lines(file);
     std::string header;
-    if (!vexlan::detail::findOptionHeaderLine(lines, header)) return;
-
-    std::vector<std::string> tokens = vexlan::detail::tokeniseOptionHeader(header);
-    if (tokens.empty()) return;
+    std::vector<std::string> tokens;
+    if (vexlan::detail::findOptionHeaderLine(lines, header))
+        tokens = vexlan::detail::tokeniseOptionHeader(header);
+    if (tokens.empty()) {
+        OptionFileNotice::note("it has no header line, such as [IGES-R], naming a format and a "
+                               "direction");
+        return;
+    }
     m_geometryType = static_cast<VexlanGeometryType>(VxGetGeometryTypeFromName(tokens[0].data()));
-    if (tokens.size() < 2) return;
+    if (tokens.size() < 2) {
+        if (OptionFileNotice::open())
+            OptionFileNotice::note("its header line " + header +
+                                   " names no direction (R or W, as in [IGES-R])");
+        return;
+    }
     m_isReader = tokens[1] == "R";
     if (headerOnly) return;
+
+    // Format 12 normally has no options, and then this is why; should the
+    // master options file define some, the conversion withdraws it.
+    if (m_geometryType == VX_UNKNOWN && OptionFileNotice::open())
+        OptionFileNotice::note("its header line " + header + " names no known format");
 
     // Format 12 loads too: the master options file may define its sections.
     InitMaster();

@@ -120,6 +120,30 @@ TEST_F(ApplyingOptions, TranslatorReceivesTheSetAndTheTemporaryFileIsGone) {
     }
 }
 
+// The host's buffer holds names of up to 1,023 characters, longer than the
+// 259 that Windows' plain file calls take: a temporary option file with such
+// a name is written, loaded and removed all the same. The folder itself stays
+// within the plain calls' reach, so that the test can look into it.
+TEST_F(ApplyingOptions, ATemporaryNameBeyond259CharactersIsWrittenAndRemoved) {
+    const std::size_t folderLength = 250;
+    const std::string base = temporaryDirectory;
+    ASSERT_LT(base.size() + 2, folderLength);
+    const fs::path folder = fs::path(base) / std::string(folderLength - base.size() - 1, 'x');
+    fs::create_directory(folder);
+    test_support::setTemporaryDirectory(folder.string());
+    // The stand-in's names: "slv", 16 random characters, ".tmp".
+    ASSERT_GT((folder / "slv0123456789abcdef.tmp").string().size(), 259u);
+
+    VexlanOptions options(VX_IGES, true);
+    SPAIConverter converter;
+    EXPECT_TRUE(options.ApplyCADOptionsToConverter(converter));
+    Lines inForce;
+    for (const auto& entry : converter.GetOptionsInForce())
+        inForce.push_back(entry.name + "=" + entry.value.ToText());
+    EXPECT_EQ(inForce, (Lines{"Tolerance=0.001", "ReadLayers=1"}));
+    EXPECT_TRUE(fs::is_empty(folder)) << "the temporary option file is removed";
+}
+
 TEST_F(ApplyingOptions, NoTemporaryFileMeansTheOptionsWereNotApplied) {
     test_support::setTemporaryDirectory(scratch.file("missing"));
     VexlanOptions options(VX_IGES, true);
@@ -127,6 +151,11 @@ TEST_F(ApplyingOptions, NoTemporaryFileMeansTheOptionsWereNotApplied) {
     EXPECT_FALSE(options.ApplyCADOptionsToConverter(converter))
         << "an empty set reaching the translator is no success";
     EXPECT_TRUE(converter.GetOptionsInForce().empty());
+    const Lines lines = readLines(journal);
+    for (const std::string& line : lines)
+        EXPECT_TRUE(line.rfind("SPAIOptions::Load", 0) != 0 &&
+                    line.rfind("SPAIConverter::SetOptions", 0) != 0)
+            << "nothing is loaded from a file that was not written: " << line;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,31 @@ protected:
             }
         }
         return lines;
+    }
+
+    struct NamedConversion {
+        const char* label;
+        std::function<int()> run;
+    };
+    // Both conversions: the IGES model into Parasolid with `intoOptions`, and
+    // the Parasolid model out into STEP with `outOfOptions`, each with `log`
+    // ("" for none).
+    std::vector<NamedConversion> bothConversions(const std::string& intoOptions,
+                                                 const std::string& outOfOptions,
+                                                 const std::string& log) const {
+        const std::string step = scratch.file("part.stp");
+        return {
+            {"into Parasolid",
+             [=, this] {
+                 return VxConvertToParasolid(text(model), VX_IGES, text(parasolid),
+                                             text(intoOptions), text(log), 1);
+             }},
+            {"out of Parasolid",
+             [=, this] {
+                 return VxConvertFromParasolid(text(parasolid), text(step), VX_STEP,
+                                               text(outOfOptions), text(log));
+             }},
+        };
     }
 
     // The master options file, with "topdir" leading to it until the test ends.
@@ -296,6 +322,77 @@ TEST_F(Conversions, MissingOptionFileStillRunsTheConversion) {
     EXPECT_TRUE(temporaryDirectoryIsEmpty());
 }
 
+// When an option file leaves no options to apply, the conversion goes on and
+// the translator decides its result, but the host hears of it once, at
+// level 1, with the file and the reason. A temporary option file that
+// cannot be written is not loaded at all: the empty set it would give would
+// replace whatever the converter holds.
+TEST_F(Conversions, OptionsThatAreNotAppliedAreReportedOnceWithTheFileAndWhy) {
+    using vexlan_test::ScopedEnvironment;
+    struct Case {
+        const char* what;
+        const char* content;               // null: the option file does not exist
+        std::optional<std::string> topdir; // the master options file is found there
+        bool temporaryFolderMissing;
+        std::string reason;
+    };
+    const std::string masterTopdir = scratch.withSeparator();
+    const std::string masterFile = masterTopdir + vexlan_test::kMasterLocation;
+    const Case cases[] = {
+        {"topdir unset", "[IGES-R]\nReadLayers=0\n", std::nullopt, false,
+         "\"topdir\" is not set, so the master options file cannot be found"},
+        {"topdir without its separator", "[IGES-R]\nReadLayers=0\n", scratch.withoutSeparator(),
+         false, "\"topdir\" must end with a path separator"},
+        {"no master options file", "[IGES-R]\nReadLayers=0\n", masterTopdir + "nowhere/", false,
+         "the master options file " + masterTopdir + "nowhere/" + vexlan_test::kMasterLocation +
+             " cannot be read ("},
+        {"no section for the header's format and direction", "[VDA-R]\nReadLayers=0\n",
+         masterTopdir, false, "the master options file " + masterFile + " has no section [VDA-R]"},
+        {"user file missing", nullptr, masterTopdir, false, "it cannot be read ("},
+        {"user file without a header", "ReadLayers=0\n", masterTopdir, false,
+         "it has no header line"},
+        {"header without a direction", "[IGES]\nReadLayers=0\n", masterTopdir, false,
+         "its header line [IGES] names no direction"},
+        {"header naming no known format", "[iges-R]\nReadLayers=0\n", masterTopdir, false,
+         "its header line [iges-R] names no known format"},
+        {"temporary option file cannot be written", "[IGES-R]\nReadLayers=0\n", masterTopdir, true,
+         "no temporary file could be made"},
+    };
+    const std::string optionFile = scratch.file("user.opt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(optionFile);
+        if (c.content != nullptr) writeFile(optionFile, c.content);
+        ScopedEnvironment topdir("topdir", c.topdir);
+        if (c.temporaryFolderMissing) test_support::setTemporaryDirectory(scratch.file("missing"));
+        for (const auto& conversion : bothConversions(optionFile, optionFile, "")) {
+            SCOPED_TRACE(conversion.label);
+            fs::remove(journal);
+            fs::remove(messages);
+            EXPECT_EQ(conversion.run(), 1) << "the translator decides";
+            const Lines shown = messageLines();
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].rfind("1\tThe options of the option file " + optionFile +
+                                         " were not applied: ",
+                                     0),
+                      0u)
+                << shown[0];
+            EXPECT_NE(shown[0].find(c.reason), std::string::npos) << shown[0];
+
+            const Lines lines = journalLines();
+            const auto has = [&](const std::string& operation) {
+                return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+                    return line.rfind(operation, 0) == 0;
+                });
+            };
+            EXPECT_EQ(has("SPAIOptions::Load"), !c.temporaryFolderMissing);
+            EXPECT_EQ(has("SPAIConverter::SetOptions"), !c.temporaryFolderMissing);
+            EXPECT_TRUE(has("SPAIConverter::Convert"));
+        }
+        test_support::setTemporaryDirectory(temporaryDirectory);
+    }
+}
+
 TEST_F(Conversions, LogIsStartedBeforeAndStoppedAfterConvert) {
     const std::string log = scratch.file("convert.log");
     ASSERT_EQ(VxConvertToParasolid(text(model), VX_IGES, text(parasolid), nullptr, text(log), 0),
@@ -437,23 +534,7 @@ TEST_F(Conversions, ThrowAtAnyOperationReleasesEverythingInReverseAndSendsOneMes
     writeFile(readerFile, "[IGES-R]\nReadLayers=0\n");
     writeFile(writerFile, "[STEP-W]\nAuthor=Someone\n");
     const std::string log = scratch.file("convert.log");
-    const std::string step = scratch.file("part.stp");
-    const struct {
-        const char* label;
-        std::function<int()> run;
-    } conversions[] = {
-        {"into Parasolid",
-         [&] {
-             return VxConvertToParasolid(text(model), VX_IGES, text(parasolid), text(readerFile),
-                                         text(log), 1);
-         }},
-        {"out of Parasolid",
-         [&] {
-             return VxConvertFromParasolid(text(parasolid), text(step), VX_STEP, text(writerFile),
-                                           text(log));
-         }},
-    };
-    for (const auto& conversion : conversions) {
+    for (const auto& conversion : bothConversions(readerFile, writerFile, log)) {
         SCOPED_TRACE(conversion.label);
         unsetEnvironment("SPAX_STANDIN_THROW");
         fs::remove(journal);

@@ -4,6 +4,7 @@
 #include "entry_point.h"
 #include "vexlan_host/host_block_allocator.h"
 
+#include "failing_new.h"
 #include "vexlan/vexlan.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,7 @@
 
 namespace {
 
-// Armed, every operator new of this process fails: the catalogue's maps
-// cannot grow.
-bool newFails = false;
-
-struct FailingNew {
-    FailingNew() { newFails = true; }
-    ~FailingNew() { newFails = false; }
-};
+using vexlan_test::FailingNew;
 
 void* noMemory(std::size_t) { return nullptr; }
 
@@ -57,17 +51,3 @@ TEST(EntryPointOutOfMemory, CatalogueThatCannotBeFilledGivesNullWithoutLeakingTh
 }
 
 } // namespace
-
-// Replaces the process's allocation functions so that the test can make them
-// fail; the unarmed behaviour is the usual one. They pair malloc with free,
-// which GCC cannot tell from inside the replacements themselves.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-    if (newFails) throw std::bad_alloc();
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace vexlan::tool {
 
@@ -78,13 +79,22 @@ void checkOptionFile(const Context& context, const VexlanFunctionTable& table,
 
 // After a conversion that did not finish: an output file that this run
 // created is incomplete, so it goes; one that was there before is left.
-std::string dealWithOutput(const std::string& output, bool existedBefore) {
-    if (!fileExists(output)) return {};
-    if (existedBefore) return "; " + output + " existed before and may now be incomplete";
+std::string dealWithOutput(const std::string& shownName, const OutputFile& output) {
+    if (!fileExists(output.path)) return {};
+    if (output.existed) return "; " + shownName + " existed before and may now be incomplete";
     std::error_code error;
-    std::filesystem::remove(output, error);
-    return error ? "; the incomplete " + output + " could not be removed: " + error.message()
+    std::filesystem::remove(output.path, error);
+    return error ? "; the incomplete " + shownName + " could not be removed: " + error.message()
                  : "; the incomplete output was removed";
+}
+
+// What a second stop request removes before the tool ends: the output, when
+// this run created it, and the translator's unfinished copy of it.
+std::vector<std::string> filesOfAForcedStop(const OutputFile& output) {
+    std::vector<std::string> files;
+    if (!output.existed) files.push_back(output.path);
+    files.push_back(partialFileOf(output.path));
+    return files;
 }
 
 const Direction& directionOf(const ConversionRequest& request) {
@@ -102,50 +112,55 @@ int runConversion(const Context& context, const ConversionRequest& request) {
     const VexlanFunctionTable& table = context.library.table();
     const int format = chooseFormat(table, direction, request);
 
+    // Everything that could keep the conversion from being written is found
+    // out now, before anything is converted.
     requireReadableFile(request.input, "IN");
-    requireFolderFor(request.output, "OUT");
-    if (!request.log.empty()) requireFolderFor(request.log, "the log");
+    const OutputFile written = requireWritableOutput(request.output, "OUT");
+    if (!request.log.empty()) requireWritableLog(request.log, "the log");
     if (!request.options.empty()) checkOptionFile(context, table, direction, request, format);
 
-    // The library hands these to the translator as char*.
+    // The library hands these to the translator as char*. A symbolic link
+    // as OUT is followed: the file it leads to is written, the link stays.
     std::string input = request.input;
-    std::string output = request.output;
+    std::string output = written.path;
     std::string options = request.options;
     std::string log = request.log;
-    const bool outputExisted = fileExists(request.output);
 
     table.VxSetProgressCallback(reinterpret_cast<void*>(&reportProgress));
     int result;
-    bool interrupted;
+    std::string stopRequest;
     {
-        const std::string label = std::string(direction.doing) + ' ' +
-                                  std::filesystem::path(request.input).filename().string();
-        ConversionWatch watch(label, os::isTerminal(stderr) ? stderr : nullptr);
+        ConversionWatch watch(
+            direction.doing, std::filesystem::path(request.input).filename().string(),
+            os::isTerminal(stderr) ? stderr : nullptr, filesOfAForcedStop(written));
         result = request.import
                      ? table.VxConvertToParasolid(input.data(), format, output.data(),
                                                   options.data(), log.data(), request.hidden)
                      : table.VxConvertFromParasolid(input.data(), output.data(), format,
                                                     options.data(), log.data());
-        interrupted = watch.interrupted();
+        stopRequest = watch.stopRequestName();
     }
 
     const std::string cadName = formatName(table, format);
     const std::string inName = request.import ? cadName : "Parasolid";
     const std::string outName = request.import ? "Parasolid" : cadName;
-    if (result == 1) {
+    // A log is named only when there is one to read.
+    const bool logWritten = !request.log.empty() && fileExists(request.log);
+    if (result == 1 && stopRequest.empty()) {
+        restorePermissions(written);
         context.out << direction.done << ' ' << request.input << " (" << inName << ") into "
                     << request.output << " (" << outName << ")\n";
-        if (!request.log.empty()) context.out << "log: " << request.log << '\n';
+        if (logWritten) context.out << "log: " << request.log << '\n';
         return kSuccess;
     }
 
-    const std::string aftermath = dealWithOutput(request.output, outputExisted);
-    if (result == -1)
+    const std::string aftermath = dealWithOutput(request.output, written);
+    if (result == -1 || !stopRequest.empty())
         throw ToolError(kStopped,
-                        std::string(direction.verb) + " of " + request.input + " stopped" +
-                            (interrupted ? " by Ctrl-C" : " by the translator") + aftermath);
-    const std::string hint = request.log.empty() ? "; run it again with --log FILE to see why"
-                                                 : "; see the log " + request.log;
+                        std::string(direction.verb) + " of " + request.input + " stopped by " +
+                            (stopRequest.empty() ? "the translator" : stopRequest) + aftermath);
+    const std::string hint =
+        !logWritten ? "; run it again with --log FILE to see why" : "; see the log " + request.log;
     throw ToolError(kFailed, std::string(direction.verb) + " of " + request.input + " (" + inName +
                                  ") into " + outName + " failed" + hint + aftermath);
 }

@@ -1,31 +1,45 @@
-// Progress and Ctrl-C while the library converts.
+// Progress and stop requests while the library converts.
 #include "progress.h"
 
-#include <atomic>
+#include "os/process.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace vexlan::tool {
 
 namespace {
 
-// Set by the signal handler, read by the progress function.
-std::atomic<bool> ctrlCPressed{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler needs a lock-free flag");
-
 ConversionWatch* currentWatch = nullptr;
 
 constexpr int kBarCells = 30;
-
-extern "C" void onCtrlC(int) {
-    ctrlCPressed = true;
-    // The translator stops at its next progress report. Should it not report
-    // again, a second Ctrl-C ends the tool the usual way.
-    std::signal(SIGINT, SIG_DFL);
-}
+constexpr int kFewestBarCells = 10;
+// The file name keeps this much room before the bar shrinks below its full
+// size, and the smaller room before the bar goes.
+constexpr int kNameRoom = 16;
+constexpr int kNarrowNameRoom = 8;
+// A terminal whose width the system cannot tell.
+constexpr int kAssumedColumns = 80;
+// Around the bar: " [" and "] 100%".
+constexpr int kBarFrame = 2 + 6;
+constexpr const char* kCut = "...";
 
 double clampFraction(double fraction) {
     if (std::isnan(fraction) || fraction < 0.0) return 0.0;
     return fraction > 1.0 ? 1.0 : fraction;
+}
+
+// `text` in at most `room` characters: its beginning and its end, with the
+// middle cut out.
+std::string shortened(const std::string& text, int room) {
+    if (room <= 0) return {};
+    const auto length = static_cast<std::size_t>(room);
+    if (text.size() <= length) return text;
+    const std::size_t cut = std::char_traits<char>::length(kCut);
+    if (length <= cut) return text.substr(0, length);
+    const std::size_t kept = length - cut;
+    const std::size_t head = kept / 2;
+    return text.substr(0, head) + kCut + text.substr(text.size() - (kept - head));
 }
 
 } // namespace
@@ -39,41 +53,80 @@ std::string progressBar(double fraction, int cells) {
     return '[' + std::string(filled, '#') + std::string(cells - filled, '-') + "] " + number;
 }
 
-void reportProgress(double fraction, int& stop) {
-    if (ctrlCPressed) stop = 1;
-    if (currentWatch != nullptr) currentWatch->show(fraction);
+std::string progressLine(const std::string& action, const std::string& fileName, double fraction,
+                         int columns) {
+    // The last column stays empty: a terminal that is written to its edge
+    // may move on to the next line.
+    const int width = std::max(columns, 1) - 1;
+    const int name = static_cast<int>(fileName.size());
+    const auto cellsLeavingTheName = [&](int room) {
+        return width - kBarFrame - static_cast<int>(action.size()) - 1 - std::min(name, room);
+    };
+    int cells = std::min(kBarCells, cellsLeavingTheName(kNameRoom));
+    if (cells < kFewestBarCells) cells = std::min(kBarCells, cellsLeavingTheName(kNarrowNameRoom));
+    std::string tail;
+    if (cells >= kFewestBarCells) {
+        tail = ' ' + progressBar(fraction, cells);
+    } else {
+        char number[8];
+        std::snprintf(number, sizeof number, " %3d%%",
+                      static_cast<int>(clampFraction(fraction) * 100.0));
+        tail = number;
+    }
+    const int room = width - static_cast<int>(tail.size());
+    std::string line;
+    if (room > static_cast<int>(action.size()) + 1)
+        line = action + ' ' + shortened(fileName, room - static_cast<int>(action.size()) - 1);
+    else
+        line = shortened(action + ' ' + fileName, room);
+    line += tail;
+    return line.size() <= static_cast<std::size_t>(width) ? line : line.substr(0, width);
 }
 
-ConversionWatch::ConversionWatch(std::string label, std::FILE* bar)
-    : m_label(std::move(label)), m_bar(bar) {
-    ctrlCPressed = false;
+void reportProgress(double fraction, int& stop) {
+    if (currentWatch == nullptr) return;
+    if (currentWatch->interrupted()) stop = 1;
+    currentWatch->show(fraction);
+}
+
+ConversionWatch::ConversionWatch(std::string action, std::string fileName, std::FILE* bar,
+                                 const std::vector<std::string>& filesToRemoveOnForcedStop)
+    : m_action(std::move(action)), m_fileName(std::move(fileName)), m_bar(bar),
+      m_stopRequests(filesToRemoveOnForcedStop) {
     currentWatch = this;
-    m_previousHandler = std::signal(SIGINT, onCtrlC);
-    if (m_previousHandler == SIG_ERR) m_previousHandler = SIG_DFL;
-    // A tool started with Ctrl-C ignored (in the background) keeps ignoring it.
-    if (m_previousHandler == SIG_IGN) std::signal(SIGINT, SIG_IGN);
 }
 
 ConversionWatch::~ConversionWatch() {
-    std::signal(SIGINT, m_previousHandler);
     currentWatch = nullptr;
-    if (m_bar != nullptr && m_shownPercent >= 0) {
-        // Clear the bar's line so that the tool's report starts clean.
-        const std::size_t width = m_label.size() + 1 + progressBar(1.0, kBarCells).size();
-        std::fprintf(m_bar, "\r%s\r", std::string(width, ' ').c_str());
+    if (m_bar != nullptr && m_shownLength > 0) {
+        // Clear the line so that the tool's report starts clean.
+        std::fprintf(m_bar, "\r%s\r", std::string(m_shownLength, ' ').c_str());
         std::fflush(m_bar);
     }
 }
 
-bool ConversionWatch::interrupted() const { return ctrlCPressed; }
+bool ConversionWatch::interrupted() const {
+    return m_stopRequests.first() != os::StopRequest::None;
+}
+
+std::string ConversionWatch::stopRequestName() const {
+    return os::stopRequestName(m_stopRequests.first());
+}
 
 void ConversionWatch::show(double fraction) {
     if (m_bar == nullptr) return;
     const int percent = static_cast<int>(clampFraction(fraction) * 100.0);
     if (percent == m_shownPercent) return;
     m_shownPercent = percent;
-    std::fprintf(m_bar, "\r%s %s", m_label.c_str(), progressBar(fraction, kBarCells).c_str());
+    const int told = os::terminalColumns(m_bar);
+    const int columns = told > 0 ? told : kAssumedColumns;
+    std::string line = progressLine(m_action, m_fileName, fraction, columns);
+    // Over whatever a longer line drawn before left, as far as it fits.
+    const std::size_t cover = std::min(m_shownLength, static_cast<std::size_t>(columns - 1));
+    if (line.size() < cover) line.append(cover - line.size(), ' ');
+    std::fprintf(m_bar, "\r%s", line.c_str());
     std::fflush(m_bar);
+    m_shownLength = line.size();
 }
 
 } // namespace vexlan::tool

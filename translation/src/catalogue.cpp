@@ -1,7 +1,10 @@
 // The format catalogue: names, maps, name lookups and file-dialog filters.
+#include "catalogue.h"
+
 #include "vexlan/vexlan.h"
 
 #include <cstring>
+#include <new>
 #include <string>
 
 // The catalogue texts are constants of the library; the arrays are exported
@@ -59,9 +62,12 @@ constexpr const char* kAnyFile = "*.*";
 
 using CatalogueMap = std::map<VexlanGeometryType, const char*>;
 
-void fill(CatalogueMap& map, char* const* texts) {
+// A full map of `texts`, in a map of its own.
+CatalogueMap filled(char* const* texts) {
+    CatalogueMap map;
     for (int type = 0; type < VX_GEOMETRY_COUNT; ++type)
         map[static_cast<VexlanGeometryType>(type)] = texts[type];
+    return map;
 }
 
 // First type, in ascending order, whose text equals `text` exactly.
@@ -82,10 +88,25 @@ const char* textFromType(const CatalogueMap& map, int type) {
 
 } // namespace
 
-void VxInitializeMaps() {
-    fill(gMapGeometry, gSupportedGeoms);
-    fill(gMapSolvaneNames, gSolvaneGeomNames);
+namespace vexlan::catalogue {
+
+bool fill() noexcept {
+    // Both maps are built aside and only then take the catalogue's place,
+    // so that running out of memory leaves the catalogue as it was.
+    try {
+        CatalogueMap geometry = filled(gSupportedGeoms);
+        CatalogueMap hostNames = filled(gSolvaneGeomNames);
+        gMapGeometry = std::move(geometry);
+        gMapSolvaneNames = std::move(hostNames);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
+
+} // namespace vexlan::catalogue
+
+void VxInitializeMaps() { vexlan::catalogue::fill(); }
 
 int VxGetGeometryTypeFromName(char* displayName) { return typeFromText(gMapGeometry, displayName); }
 
@@ -103,15 +124,18 @@ const char* VxGetFileExtensions(char* hostName) {
     if (hostName == nullptr || *hostName == '\0') return kAnyFile;
 
     // One text shared by all calls: built at the first call that gets this
-    // far, rebuilt by every later one, destroyed at unload.
+    // far, rebuilt by every later one, destroyed at unload. A new text is
+    // built aside and only then takes its place, so that running out of
+    // memory leaves it as it was; the caller then gets "*.*".
     static std::string filterText;
     const int type = VxGetGeometryTypeFromSolvaneName(hostName);
-    if (type == VX_UNKNOWN) {
-        filterText = kAnyFile;
-    } else {
-        filterText = VxGetGeometryNameFromType(type);
-        filterText += " Files ";
-        filterText += kFilters[type];
+    try {
+        std::string text = kAnyFile;
+        if (type != VX_UNKNOWN)
+            text = std::string(VxGetGeometryNameFromType(type)) + " Files " + kFilters[type];
+        filterText.swap(text);
+    } catch (const std::bad_alloc&) {
+        return kAnyFile;
     }
     return filterText.c_str();
 }

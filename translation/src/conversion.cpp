@@ -7,6 +7,7 @@
 #include "spax/unit.h"
 #include "vexlan/vexlan.h"
 #include "vexlan/vexlan_options.h"
+#include "vexlan_host/option_file_notice.h"
 
 #include <span>
 #include <string>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr const char* kParasolid = "Parasolid";
 constexpr int kErrorLevel = 2;
+constexpr int kWarningLevel = 1;
 // The host shows this text for every failure of a conversion. It is handed
 // over as char*, so it lives in writable storage of its own.
 char gConversionError[] = "An error occured during the conversion process ...";
@@ -62,6 +64,22 @@ int resultOf(const SPAIResult& outcome) {
     return 0;
 }
 
+// Applies the user's option file. The conversion goes on whatever becomes of
+// it, but options that are silently dropped make a wrong model look like a
+// good one: when none of the file's options reach the translator, the host
+// is told once, at level 1, which file and why.
+void applyOptionFile(const char* optionFile, SPAIConverter& converter) {
+    vexlan::OptionFileNotice notice(optionFile);
+    const std::string path(optionFile);
+    VexlanOptions userOptions(path, false);
+    // A set came out of the file after all: whatever was noted on the way
+    // cost nothing.
+    if (userOptions.GetOptionCount() != 0) notice.withdraw();
+    userOptions.ApplyCADOptionsToConverter(converter);
+    std::string message = notice.message();
+    if (!message.empty()) ReportMessageToSolvane(message.data(), kWarningLevel);
+}
+
 int convert(const Conversion& conversion) noexcept {
     try {
         // Every translator object lives in this block. They are created in
@@ -78,11 +96,7 @@ int convert(const Conversion& conversion) noexcept {
         source.SetType(conversion.sourceType);
         target.SetType(conversion.targetType);
 
-        if (given(conversion.optionFile)) {
-            const std::string path(conversion.optionFile);
-            VexlanOptions userOptions(path, false);
-            userOptions.ApplyCADOptionsToConverter(converter);
-        }
+        if (given(conversion.optionFile)) applyOptionFile(conversion.optionFile, converter);
 
         SPAIOptions fixedOptions;
         for (const FixedOption& option : conversion.fixedOptions)

@@ -1,13 +1,13 @@
 // The library's entry point: hands the host a table of twelve functions and
 // fills the format catalogue on the first call.
 #include "entry_point.h"
+#include "catalogue.h"
 #include "vexlan_host/host_block_allocator.h"
 
 #include "vexlan/vexlan.h"
 
 #include <cstddef>
 #include <cstdlib>
-#include <new>
 #include <type_traits>
 
 namespace {
@@ -51,8 +51,8 @@ extern "C" VexlanFunctionTable* vexlan_entry_point() {
 
     // Out of memory, the host gets a null pointer instead of a table and
     // nothing is thrown across this C boundary. The first-call flag then
-    // stays set, so the next call fills the catalogue again from the start;
-    // filling is idempotent, so a half-filled catalogue is completed.
+    // stays set, so the next call fills the catalogue again; a filling that
+    // fails leaves the catalogue as it was, never half filled.
     // The table comes from the host block allocator, since the host releases
     // it with free.
     auto* table = static_cast<VexlanFunctionTable*>(
@@ -61,9 +61,7 @@ extern "C" VexlanFunctionTable* vexlan_entry_point() {
     *table = kFunctions;
 
     if (firstCall != 0) {
-        try {
-            VxInitializeMaps();
-        } catch (const std::bad_alloc&) {
+        if (!vexlan::catalogue::fill()) {
             std::free(table);
             return nullptr;
         }

@@ -1,6 +1,7 @@
 // The process on POSIX systems with a /proc file system.
 #include "os/process.h"
 
+#include <sys/ioctl.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -13,5 +14,11 @@ std::filesystem::path executablePath() {
 }
 
 bool isTerminal(std::FILE* stream) { return ::isatty(::fileno(stream)) == 1; }
+
+int terminalColumns(std::FILE* stream) {
+    struct winsize size {};
+    if (::ioctl(::fileno(stream), TIOCGWINSZ, &size) != 0) return 0;
+    return size.ws_col;
+}
 
 } // namespace os

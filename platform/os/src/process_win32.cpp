@@ -23,4 +23,12 @@ std::filesystem::path executablePath() {
 
 bool isTerminal(std::FILE* stream) { return _isatty(_fileno(stream)) != 0; }
 
+int terminalColumns(std::FILE* stream) {
+    const auto console = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    CONSOLE_SCREEN_BUFFER_INFO information{};
+    if (console == INVALID_HANDLE_VALUE || !GetConsoleScreenBufferInfo(console, &information))
+        return 0;
+    return information.srWindow.Right - information.srWindow.Left + 1;
+}
+
 } // namespace os

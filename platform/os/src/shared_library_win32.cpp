@@ -1,6 +1,8 @@
 // Run-time loading with the Windows loader.
 #include "os/shared_library.h"
 
+#include "windows_error.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -38,14 +40,7 @@ void unloadSharedLibrary(LibraryHandle library) {
 
 std::string lastLoaderError() {
     const DWORD code = GetLastError();
-    if (code == 0) return std::string();
-    char buffer[512] = {};
-    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, code, 0, buffer, sizeof buffer, nullptr);
-    std::string message(buffer, length);
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r'))
-        message.pop_back();
-    return message.empty() ? "error " + std::to_string(code) : message;
+    return code == 0 ? std::string() : windows::errorText(code);
 }
 
 } // namespace os

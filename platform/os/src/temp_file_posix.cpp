@@ -1,6 +1,8 @@
 // Temporary files with mkstemp: a random name, created exclusively, mode 0600.
 #include "os/temp_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <stdlib.h>
 #include <system_error>
@@ -13,11 +15,20 @@ std::string createTemporaryFile(const std::string& prefix) {
     std::error_code error;
     const std::filesystem::path directory = std::filesystem::temp_directory_path(error);
     if (error) return std::string();
-    const std::string pattern = (directory / (prefix + "XXXXXX")).string();
+    std::string failure;
+    return createTemporaryFileIn(directory.string(), prefix, failure);
+}
+
+std::string createTemporaryFileIn(const std::string& directory, const std::string& prefix,
+                                  std::string& failure) {
+    const std::string pattern = (std::filesystem::path(directory) / (prefix + "XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int descriptor = mkstemp(name.data());
-    if (descriptor < 0) return std::string();
+    if (descriptor < 0) {
+        failure = std::strerror(errno);
+        return std::string();
+    }
     close(descriptor);
     return std::string(name.data());
 }

@@ -1,15 +1,16 @@
 // Temporary files on Windows: a random name from the system's random source,
-// created exclusively so that an existing file is never reused.
+// created exclusively so that an existing file is never reused, through the
+// long-path form so that a name of any length can be made (and removed).
 #include "os/temp_file.h"
 
-#include <cerrno>
+#include "windows_error.h"
+#include "windows_path.h"
+
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
-#include <io.h>
 #include <random>
-#include <sys/stat.h>
 #include <system_error>
+#include <windows.h>
 
 namespace os {
 
@@ -17,20 +18,34 @@ std::string createTemporaryFile(const std::string& prefix) {
     std::error_code error;
     const std::filesystem::path directory = std::filesystem::temp_directory_path(error);
     if (error) return std::string();
+    std::string failure;
+    return createTemporaryFileIn(directory.string(), prefix, failure);
+}
+
+std::string createTemporaryFileIn(const std::string& directory, const std::string& prefix,
+                                  std::string& failure) {
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, "%08x%08x", static_cast<unsigned>(random()),
                       static_cast<unsigned>(random()));
-        const std::string path = (directory / (prefix + suffix + ".tmp")).string();
-        const int descriptor =
-            _open(path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY, _S_IREAD | _S_IWRITE);
-        if (descriptor >= 0) {
-            _close(descriptor);
+        const std::string path =
+            (std::filesystem::path(directory) / (prefix + suffix + ".tmp")).string();
+        const std::wstring name = windows::longPath(path);
+        const HANDLE handle = name.empty()
+                                  ? INVALID_HANDLE_VALUE
+                                  : CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                                FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) {
+            CloseHandle(handle);
             return path;
         }
-        if (errno != EEXIST) break;
+        if (GetLastError() != ERROR_FILE_EXISTS) {
+            failure = windows::lastErrorText();
+            break;
+        }
     }
+    if (failure.empty()) failure = "no free name";
     return std::string();
 }
 

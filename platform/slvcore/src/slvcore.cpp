@@ -2,6 +2,7 @@
 // message log for tests), and temporary file names.
 #include "slvcore/slvcore.h"
 
+#include "os/files.h"
 #include "os/temp_file.h"
 
 #include <cstdio>
@@ -34,7 +35,7 @@ extern "C" char* osd_tmpnam(char* buffer) {
     const std::string path = os::createTemporaryFile("slv");
     if (path.empty()) return nullptr;
     if (path.size() > kMaxTempName) {
-        std::remove(path.c_str());
+        os::removeFile(path);
         return nullptr;
     }
     std::memcpy(buffer, path.c_str(), path.size() + 1);

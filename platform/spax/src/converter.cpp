@@ -5,12 +5,14 @@
 #include "spax/file.h"
 #include "standin_seams.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -69,6 +71,8 @@ struct SPAIConverter::State {
     // Reports progress; true when the host asks to stop.
     bool reportProgress(double fraction) {
         if (progress == nullptr) return false;
+        if (const long delay = spax_standin::ProgressDelayMilliseconds(); delay > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         int stop = 0;
         progress(fraction, stop);
         logLine("  progress " + std::to_string(static_cast<int>(fraction * 100.0 + 0.5)) + "%" +

@@ -141,6 +141,20 @@ std::optional<long> ParseCode(const std::string& text) {
     return value;
 }
 
+long ProgressDelayMilliseconds() {
+    const std::string setting = environment("SPAX_STANDIN_PROGRESS_DELAY");
+    if (setting.empty()) return 0;
+    const auto delay = ParseCode(setting);
+    if (!delay || *delay < 0) {
+        std::fprintf(stderr,
+                     "SPAX stand-in: ignoring SPAX_STANDIN_PROGRESS_DELAY=%s (not a number of "
+                     "milliseconds)\n",
+                     setting.c_str());
+        return 0;
+    }
+    return *delay;
+}
+
 std::optional<long> ForcedConvertResult() {
     const std::string setting = environment("SPAX_STANDIN_CONVERT_RESULT");
     if (setting.empty()) return std::nullopt;

@@ -15,6 +15,10 @@
 //                                      value. Destructors never throw.
 //   SPAX_STANDIN_CONVERT_RESULT=<code> Convert does its work and then returns
 //                                      this code (decimal or 0x-hex).
+//   SPAX_STANDIN_PROGRESS_DELAY=<ms>   Convert waits this many milliseconds
+//                                      before each progress report, so that
+//                                      a conversion lasts (tests that stop
+//                                      one from outside).
 #ifndef SPAX_STANDIN_SEAMS_H
 #define SPAX_STANDIN_SEAMS_H
 
@@ -38,6 +42,11 @@ SPAX_BASE_API void RecordRelease(const char* operation, const std::string* argum
 // the variable is unset; a value that is not a number is reported on
 // standard error and ignored.
 SPAX_BASE_API std::optional<long> ForcedConvertResult();
+
+// The wait before each progress report that SPAX_STANDIN_PROGRESS_DELAY
+// asks for, in milliseconds; 0 when it is unset. A value that is not a
+// number of 0 or more is reported on standard error and ignored.
+SPAX_BASE_API long ProgressDelayMilliseconds();
 
 // Parses "123", "-5" or "0x2000003" in full; empty for anything else.
 SPAX_BASE_API std::optional<long> ParseCode(const std::string& text);

@@ -1,5 +1,6 @@
 #include "vexlan_host/host_core.h"
 
+#include "os/files.h"
 #include "os/temp_file.h"
 #include "slvcore/slvcore.h"
 
@@ -72,8 +73,8 @@ void HostCore::temporaryName(char (&buffer)[kTemporaryNameSize]) {
     const std::string path = os::createTemporaryFile("vexlan");
     if (path.size() < kTemporaryNameSize) {
         std::memcpy(buffer, path.c_str(), path.size() + 1);
-    } else {
-        std::remove(path.c_str());
+    } else if (!path.empty()) {
+        os::removeFile(path);
     }
 }
 

@@ -12,8 +12,14 @@ namespace os {
 // `prefix` and ends in random characters, readable and writable by the
 // current user only. The name is reserved by the file's creation, so no
 // other process can slip in between. Returns the path, or the empty text
-// when no file could be made.
+// when no file could be made. Remove it with os::removeFile (os/files.h),
+// which removes whatever name this makes, however long.
 std::string createTemporaryFile(const std::string& prefix);
+
+// The same in `directory`; when no file can be made there, the empty text,
+// with `failure` saying why.
+std::string createTemporaryFileIn(const std::string& directory, const std::string& prefix,
+                                  std::string& failure);
 
 } // namespace os
 

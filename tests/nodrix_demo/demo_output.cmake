@@ -13,6 +13,7 @@
 #              is read from the component's journal)
 #   alignment  names of accented and wide characters line up with the others
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/script_support.cmake)
 
 foreach(variable DEMO WORK_DIR CASE)
     if(NOT DEFINED ${variable})
@@ -39,34 +40,25 @@ function(make_tree)
 endfunction()
 
 # Runs the demonstration with the arguments given; its output and exit code
-# are left in `output` and `code`.
+# are left in `last_output` and `code`.
 function(run_demo)
     execute_process(COMMAND ${EMULATOR} ${DEMO} ${ARGN}
         WORKING_DIRECTORY ${WORK_DIR}
         OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE result)
-    set(output "${out}${err}" PARENT_SCOPE)
+    set(last_output "${out}${err}" PARENT_SCOPE)
     set(code "${result}" PARENT_SCOPE)
 endfunction()
 
 function(expect_code expected)
     if(NOT code STREQUAL "${expected}")
-        message(FATAL_ERROR "nodrix-demo ended with ${code}, not ${expected}:\n${output}")
+        message(FATAL_ERROR "nodrix-demo ended with ${code}, not ${expected}:\n${last_output}")
     endif()
-endfunction()
-
-# Each argument is a regular expression that the output must match.
-function(expect_output)
-    foreach(pattern IN LISTS ARGN)
-        if(NOT output MATCHES "${pattern}")
-            message(FATAL_ERROR "the output does not match \"${pattern}\":\n${output}")
-        endif()
-    endforeach()
 endfunction()
 
 function(expect_no_output)
     foreach(pattern IN LISTS ARGN)
-        if(output MATCHES "${pattern}")
-            message(FATAL_ERROR "the output matches \"${pattern}\":\n${output}")
+        if(last_output MATCHES "${pattern}")
+            message(FATAL_ERROR "the output matches \"${pattern}\":\n${last_output}")
         endif()
     endforeach()
 endfunction()

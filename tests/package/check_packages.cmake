@@ -16,6 +16,7 @@
 #   pkg_config_consumer  the examples built with the compiler alone and the
 #                        flags pkg-config gives for the unpacked packages, run
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/script_support.cmake)
 
 foreach(variable PACKAGES_DIR VERSION PACKAGES SOURCE_DIR WORK_DIR DPKG_DEB CASE)
     if(NOT DEFINED ${variable})
@@ -27,30 +28,12 @@ file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(root ${WORK_DIR}/root)
 
-# Runs a command; stops with the command and its output when it fails. The
-# output is left in last_output.
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "failed (${result}): ${ARGN}\n${out}")
-    endif()
-    set(last_output "${out}" PARENT_SCOPE)
-endfunction()
-
 # Runs a command as a user who has configured nothing: no topdir, no
 # library named, no library path.
 function(run_unconfigured)
     run(${CMAKE_COMMAND} -E env --unset=topdir --unset=VEXLAN_LIBRARY --unset=LD_LIBRARY_PATH
         ${ARGN})
     set(last_output "${last_output}" PARENT_SCOPE)
-endfunction()
-
-function(expect_output)
-    foreach(pattern IN LISTS ARGN)
-        if(NOT last_output MATCHES "${pattern}")
-            message(FATAL_ERROR "the output does not match \"${pattern}\":\n${last_output}")
-        endif()
-    endforeach()
 endfunction()
 
 # The one .deb file of the package `name`, in `file`.

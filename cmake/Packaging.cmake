@@ -207,6 +207,9 @@ if(WIN32)
         string(TOUPPER ${group} upper_group)
         set(CPACK_ARCHIVE_${upper_group}_FILE_NAME ${group}-${VEXLAN_RELEASE}-${width})
         install(FILES ${windows_section} DESTINATION . COMPONENT ${package})
+        # The folder that a zip unpacks into is named after the package's
+        # file: each Windows build makes one deliverable, whose zip it names.
+        set(CPACK_PACKAGE_FILE_NAME ${CPACK_ARCHIVE_${upper_group}_FILE_NAME})
     endforeach()
 else()
     # Debian packages, one per component, installed below /usr.

@@ -35,5 +35,12 @@ endforeach()
 
 if(runtime_files)
     file(COPY ${runtime_files} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-    install(FILES ${runtime_files} DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    # With each library's package, whichever this build makes.
+    foreach(component IN ITEMS vexlan nodrix)
+        string(TOUPPER ${component} library)
+        if(VEXLAN_BUILD_${library})
+            install(FILES ${runtime_files} DESTINATION ${CMAKE_INSTALL_LIBDIR}
+                COMPONENT ${component})
+        endif()
+    endforeach()
 endif()

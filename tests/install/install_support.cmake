@@ -6,15 +6,7 @@
 # CXX_COMPILER and CXX_FLAGS with -D, and TOOLCHAIN_FILE when the build is a
 # cross build: the consumer is then built with the same toolchain.
 
-# Runs a command; stops the check with the command and its output when it
-# fails. The output is left in last_output.
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "failed: ${ARGN}\n${out}")
-    endif()
-    set(last_output "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/script_support.cmake)
 
 # Installs the build into WORK_DIR/prefix, which it empties first, and sets
 # prefix for the caller.

@@ -1,12 +1,13 @@
 // nodrix-demo: a native program hosting a tree-list in a window of its own.
 //
-//   nodrix-demo [directory] [--show SECONDS]
+//   nodrix-demo [directory] [--max-entries N] [--depth N] [--show SECONDS]
 //
 // It creates a parent window and an NDXxXtraTreeList, places the control in
 // the window and fills it from a directory listing (the directory given, or
-// else ./samples when there is one, or else the current directory): one row
-// per entry, each carrying the address of the program's own record of that
-// entry as its tag. It then styles rows and cells, lets the user sort by a
+// else ./samples when there is one, or else the current directory; at most
+// --max-entries entries, --depth levels deep, and it says what it left
+// out): one row per entry, each carrying the address of the program's own
+// record of that entry as its tag. It then styles rows and cells, lets the user sort by a
 // column (clicks on its header), navigates, looks nodes up, selects,
 // hit-tests and acts as a user would (clicks, a double click, a right click,
 // the keyboard), printing every message that arrives in the parent window,
@@ -14,8 +15,10 @@
 // the same on every run for the same directory. With --show, the window
 // then stays on the screen for that many seconds, to be seen and used.
 #include "directory_listing.h"
+#include "display_width.h"
 #include "parent_window.h"
 #include "show_window.h"
+#include "shown_size.h"
 
 #include "arborkit/arborkit.h"
 #include "nodrix/nodrix.h"
@@ -23,6 +26,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -30,7 +34,6 @@
 #include <iomanip>
 #include <iostream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,9 +53,6 @@ constexpr ULONG kLargeFileFore = 0xFFC00000;
 constexpr ULONG kHeaderBack = 0xFF404040;
 constexpr ULONG kHeaderFore = 0xFFFFFFFF;
 
-// A file at least this big has its size shown in a colour of its own.
-constexpr std::uintmax_t kLargeFile = 2048;
-
 // Pictures, by the ids the program gives them, and the (made-up) handles of
 // the icons behind them.
 constexpr unsigned int kFolderImage = 1;
@@ -61,19 +61,20 @@ constexpr LONG kFolderIcon = 101;
 constexpr LONG kFileIcon = 102;
 constexpr int kIconKind = 1;
 
+// The kind of a folder that holds more than the listing shows.
+constexpr char kCutFolder[] = "folder, cut";
+
+// The name column of the walk is at least this wide.
+constexpr std::size_t kNameColumnWidth = 32;
+
 void heading(const std::string& title) { std::cout << "\n-- " << title << '\n'; }
 
 std::string sizeText(const Entry& entry) {
-    if (entry.isDirectory) return "";
-    if (entry.size < 1024) return std::to_string(entry.size) + " B";
-    std::ostringstream text;
-    text.precision(1);
-    text << std::fixed << static_cast<double>(entry.size) / 1024.0 << " kB";
-    return text.str();
+    return entry.isDirectory ? std::string() : demo::ShowSize(entry.size).text;
 }
 
 std::string kindText(const Entry& entry) {
-    if (entry.isDirectory) return "folder";
+    if (entry.isDirectory) return entry.cut ? kCutFolder : "folder";
     const std::size_t dot = entry.name.rfind('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == entry.name.size()) return "file";
     return entry.name.substr(dot + 1) + " file";
@@ -82,6 +83,7 @@ std::string kindText(const Entry& entry) {
 // What the command line asks for.
 struct Options {
     std::string directory; // empty: not given
+    demo::ListingLimits limits;
     double showSeconds = 0.0;
 };
 
@@ -101,9 +103,9 @@ std::string displayName(const fs::path& directory) {
 // The facade and the program's records of what each node shows.
 class DirectoryTree {
 public:
-    DirectoryTree(NDXxXtraTreeList& list, std::string rootName, std::vector<Entry> entries)
-        : list_(list), rootName_(std::move(rootName)), entries_(std::move(entries)),
-          nodeIds_(entries_.size(), kNoNode) {}
+    DirectoryTree(NDXxXtraTreeList& list, std::string rootName, demo::Listing listing)
+        : list_(list), rootName_(std::move(rootName)), rootCut_(listing.rootCut),
+          entries_(std::move(listing.entries)), nodeIds_(entries_.size(), kNoNode) {}
 
     void AddColumns() {
         const auto text = NDXxXtraTreeList::EditText;
@@ -145,7 +147,7 @@ public:
     // sizes shown in the colour for large files.
     int Fill() {
         list_.Redraw(false); // no painting while the tree is being filled
-        root_ = AddRow(rootName_, nullptr, "", "folder", 0, kNoNode);
+        root_ = AddRow(rootName_, nullptr, "", rootCut_ ? kCutFolder : "folder", 0, kNoNode);
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             const Entry& entry = entries_[i];
             const std::string bytes = std::to_string(entry.size);
@@ -160,19 +162,24 @@ public:
 
     // Every visible node, from the top down: its visible index, its name
     // indented by level, the value of its size cell and the record its tag
-    // points at.
+    // points at. The names are lined up by the columns they take on a
+    // terminal, whatever characters they hold.
     void Walk() {
-        int visible = 0;
+        std::vector<std::pair<int, std::string>> rows; // node, indented name
+        std::size_t nameWidth = kNameColumnWidth;
         for (int node = root_; node != kNoNode; node = list_.GetNextVisibleNodeId(node)) {
             const auto indent = static_cast<std::size_t>(list_.GetNodeLevel(node)) * 2;
+            std::string name = std::string(indent, ' ') + Name(node);
+            nameWidth = std::max(nameWidth, demo::DisplayWidth(name) + 1);
+            rows.emplace_back(node, std::move(name));
+        }
+        for (const auto& [node, name] : rows) {
             std::cout << "  " << std::setw(3) << list_.GetNodeVisibleIndex(node) << "  "
-                      << std::left << std::setw(32) << std::string(indent, ' ') + Name(node)
-                      << std::right << std::setw(8)
+                      << demo::PadToWidth(name, nameWidth) << std::setw(8)
                       << os::wideToUtf8(list_.GetCellValue(node, kSizeColumn)) << "  tag -> "
                       << PathOf(node) << '\n';
-            ++visible;
         }
-        std::cout << "  " << visible << " of " << list_.GetVisibleNodesCount()
+        std::cout << "  " << rows.size() << " of " << list_.GetVisibleNodesCount()
                   << " visible nodes walked\n";
     }
 
@@ -243,8 +250,8 @@ private:
         return list_.AddNodeEx(&row, parent);
     }
 
-    // Folders bold on a light background, large sizes in red, a picture in
-    // front of every name.
+    // Folders bold on a light background, sizes shown as large in red, a
+    // picture in front of every name.
     int StyleRows() {
         list_.SetRowFontBold(root_, true);
         list_.SetCellPicture(root_, kNameColumn, kFolderImage);
@@ -257,7 +264,7 @@ private:
             if (entry.isDirectory) {
                 list_.SetRowBackColor(node, kFolderBack);
                 list_.SetRowFontBold(node, true);
-            } else if (entry.size >= kLargeFile) {
+            } else if (demo::ShowSize(entry.size).large) {
                 list_.SetCellForeColor(node, kSizeColumn, kLargeFileFore);
                 ++large;
             }
@@ -267,6 +274,7 @@ private:
 
     NDXxXtraTreeList& list_;
     std::string rootName_;
+    bool rootCut_;
     const std::vector<Entry> entries_; // never resized: the tags point into it
     std::vector<int> nodeIds_;         // the node of each entry
     int root_ = kNoNode;
@@ -281,6 +289,10 @@ struct Point {
 Point centreOf(const RECT& r) { return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 void selectAndFocus(NDXxXtraTreeList& list, DirectoryTree& tree) {
+    if (tree.Entries().empty()) {
+        std::cout << "  the folder alone: no entries to select\n";
+        return;
+    }
     list.SetAllowMultiSelection(true);
     list.EnableRowSelectHighLight(true);
     list.ClearSelection();
@@ -295,14 +307,12 @@ void selectAndFocus(NDXxXtraTreeList& list, DirectoryTree& tree) {
     for (int i = 0; i < list.GetSelectedNodesCount(); ++i)
         std::cout << ' ' << tree.Name(list.GetSelectedNodeId(i));
     std::cout << '\n';
-    if (!entries.empty()) {
-        const int last = tree.NodeOf(entries.size() - 1);
-        list.SetFocusedRow(last);
-        list.SetFocusedCol(kKindColumn);
-        std::cout << "  focus on " << tree.Name(list.GetFocusedRow()) << ", column "
-                  << list.GetFocusedCol() << "; selected: " << std::boolalpha
-                  << list.IsSelected(last) << '\n';
-    }
+    const int last = tree.NodeOf(entries.size() - 1);
+    list.SetFocusedRow(last);
+    list.SetFocusedCol(kKindColumn);
+    std::cout << "  focus on " << tree.Name(list.GetFocusedRow()) << ", column "
+              << list.GetFocusedCol() << "; selected: " << std::boolalpha << list.IsSelected(last)
+              << '\n';
 }
 
 void hitTest(NDXxXtraTreeList& list, DirectoryTree& tree) {
@@ -326,10 +336,15 @@ void hitTest(NDXxXtraTreeList& list, DirectoryTree& tree) {
                   << list.GetColByPoint(centre.x, centre.y) << '\n';
     }
     // Scrolling: the first row below the headers shows another node.
+    constexpr int kScrollTo = 2;
+    if (list.GetVisibleNodesCount() <= kScrollTo) {
+        std::cout << "  too few rows to scroll: " << list.GetVisibleNodesCount() << " shown\n";
+        return;
+    }
     const int firstRowY = static_cast<int>(list.GetColumnHeaderHeight()) + 1;
-    list.SetTopVisibleNodeIndex(2);
+    list.SetTopVisibleNodeIndex(kScrollTo);
     const int shown = list.GetRowByPoint(1, firstRowY);
-    std::cout << "  scrolled to visible node 2: the first row shows "
+    std::cout << "  scrolled to visible node " << kScrollTo << ": the first row shows "
               << (shown == kNoNode ? "nothing" : tree.Name(shown)) << '\n';
     list.SetTopVisibleNodeIndex(0);
 }
@@ -351,7 +366,10 @@ void sortAsUser(NDXxXtraTreeList& list, DirectoryTree& tree) {
 void actAsUser(NDXxXtraTreeList& list, DirectoryTree& tree) {
     namespace user = ArborkitLib::StandIn;
     const HWND control = list.Handle();
-    if (tree.Entries().empty()) return;
+    if (tree.Entries().empty()) {
+        std::cout << "  the folder alone: no entries to click\n";
+        return;
+    }
     const int first = tree.NodeOf(0);
 
     const Point onName = centreOf(list.GetCellRect(first, kNameColumn));
@@ -387,7 +405,10 @@ void exportAndPrint(NDXxXtraTreeList& list) {
 int run(const Options& options) {
     const fs::path directory = chooseDirectory(options);
     const std::string rootName = displayName(directory);
-    std::vector<Entry> entries = demo::ListDirectory(directory, demo::ListingLimits{});
+    demo::Listing listing = demo::ListDirectory(directory, options.limits);
+    const std::string summary = demo::Summary(listing);
+    const bool cut = listing.rootCut || std::any_of(listing.entries.begin(), listing.entries.end(),
+                                                    [](const Entry& e) { return e.cut; });
 
     std::cout << "== Nodrix demonstration: a tree-list in a window of our own\n";
     demo::ParentWindow parent(std::cout);
@@ -399,7 +420,7 @@ int run(const Options& options) {
               << std::boolalpha << (GetParent(list.Handle()) == parent.Handle()) << '\n';
 
     heading("Columns");
-    DirectoryTree tree(list, rootName, std::move(entries));
+    DirectoryTree tree(list, rootName, std::move(listing));
     tree.AddColumns();
     // The window procedure may call the facade while it handles a message.
     parent.describeNode = [&tree](int node) { return tree.Name(node); };
@@ -408,9 +429,17 @@ int run(const Options& options) {
     tree.StyleControl();
     const int large = tree.Fill();
     list.ExpandTlistAll();
-    std::cout << "  " << list.GetNodeCount() << " nodes: the folder and its entries, folders "
-              << "first, then by name\n"
-              << "  folders in bold; " << large << " size(s) of 2 kB or more in red\n";
+    std::cout << "  " << summary << '\n';
+    if (list.GetNodeCount() == 1)
+        std::cout << "  1 node: the folder alone\n";
+    else
+        std::cout << "  " << list.GetNodeCount() << " nodes: the folder and its entries, folders "
+                  << "first, then by name\n";
+    std::cout << "  folders in bold; " << large << " size(s) of " << demo::LargeSizeLegend()
+              << " or more in red\n";
+    if (cut)
+        std::cout << "  folders marked \"cut\" hold more than is shown (--max-entries N and "
+                     "--depth N show more)\n";
     tree.Walk();
 
     heading("Sorted by the user: two clicks on the header of Size");
@@ -443,6 +472,11 @@ int run(const Options& options) {
     return 0;
 }
 
+// The most that --max-entries and --depth take: every entry listed becomes
+// a row of the control, and every level a nested directory to walk.
+constexpr std::size_t kMostEntries = 10000;
+constexpr int kMostLevels = 64;
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -451,7 +485,18 @@ int main(int argc, char** argv) {
     app.allow_windows_style_options(false);
     Options options;
     app.add_option("directory", options.directory,
-                   "The directory to list (default: ./samples, else the current directory)");
+                   "The directory to list (default: ./samples, else the current directory)")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--max-entries", options.limits.maxEntries,
+                   "List at most N entries; the rest are counted")
+        ->type_name("N")
+        ->capture_default_str()
+        ->check(CLI::Range(std::size_t{1}, kMostEntries));
+    app.add_option("--depth", options.limits.maxLevels,
+                   "List N levels deep: 1 is the directory's own entries")
+        ->type_name("N")
+        ->capture_default_str()
+        ->check(CLI::Range(1, kMostLevels));
     app.add_option("--show", options.showSeconds,
                    "Keep the window on the screen this many seconds (up to a day) after the "
                    "session")

@@ -4,6 +4,10 @@
 #include "vexlan_host/host_core.h"
 
 #include <cstdio>
+#include <type_traits>
+
+// The host's progress function goes to the translator as it is.
+static_assert(std::is_same_v<VexlanProgressFunction, SPAXProgressReportFct>);
 
 namespace {
 
@@ -27,5 +31,5 @@ void ReportMessageToSolvane(char* text, int level) {
 void VxSetProgressCallback(void* progressFunction) {
     // A null pointer never clears the function installed before.
     if (progressFunction == nullptr) return;
-    SPAXProgressReport_fct = reinterpret_cast<SPAXProgressReportFct>(progressFunction);
+    SPAXProgressReport_fct = reinterpret_cast<VexlanProgressFunction>(progressFunction);
 }

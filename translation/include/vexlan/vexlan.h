@@ -105,8 +105,16 @@ VEXLAN_API int VxConvertFromParasolid(char* inputFile, char* outputFile, int geo
 
 // Shows `text` in the host at `level` (0..2; anything else becomes 0).
 VEXLAN_API void ReportMessageToSolvane(char* text, int level);
-// Installs the host's progress function, a void(*)(double, int&); the next
-// conversion hands it to the translator. A null pointer changes nothing.
+// The host's progress function. A conversion calls it from time to time on
+// the thread that runs the conversion:
+//   * fraction: how much of the conversion is done, from 0.0 to 1.0;
+//   * stop: 0 when the call begins; the function sets it to non-zero to ask
+//     the translator to stop, and the conversion then returns -1.
+typedef void (*VexlanProgressFunction)(double fraction, int& stop);
+
+// Installs the host's progress function, a VexlanProgressFunction passed as
+// a data pointer (reinterpret_cast<void*>(&function)); the next conversion
+// hands it to the translator. A null pointer changes nothing.
 VEXLAN_API void VxSetProgressCallback(void* progressFunction);
 
 // ---------------------------------------------------------------------------

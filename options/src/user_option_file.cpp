@@ -7,6 +7,7 @@
 #include "option_line_reader.h"
 #include "option_name_index.h"
 #include "option_section_reader.h"
+#include "vexlan_option_reader/option_file_rules.h"
 
 #include <cstring>
 
@@ -54,7 +55,7 @@ VexlanOptions::VexlanOptions(const std::string& path, bool headerOnly)
     if (tokens.empty()) return;
     m_geometryType = static_cast<VexlanGeometryType>(VxGetGeometryTypeFromName(tokens[0].data()));
     if (tokens.size() < 2) return;
-    m_isReader = tokens[1] == "R";
+    m_isReader = vexlan::option_reader::namesReader(tokens[1]);
     if (headerOnly) return;
 
     // Format 12 loads too: the master options file may define its sections.

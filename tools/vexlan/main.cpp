@@ -5,6 +5,7 @@
 // through the function table (and Vexlan_version for its version).
 #include "commands.h"
 #include "layout.h"
+#include "output.h"
 #include "tool_error.h"
 
 #include "os/environment.h"
@@ -23,8 +24,10 @@ namespace {
 using namespace vexlan::tool;
 
 constexpr const char* kFooter =
-    "Exit codes: 0 success; 1 failure (a conversion, a file, the library or the set-up);\n"
-    "2 usage error; 3 conversion stopped (Ctrl-C or the translator).\n"
+    "Exit codes: 0 success; 1 failure (a conversion, a file, the library or the set-up;\n"
+    "for lint: errors or warnings found); 2 usage error (for import and export also an\n"
+    "option file of which nothing would be applied, unless --force); 3 conversion stopped\n"
+    "(Ctrl-C or the translator).\n"
     "\n"
     "The tool finds the library and the master options file in its own installation\n"
     "(<prefix>/bin/vexlan, <prefix>/lib, <prefix>/share/vexlan/res/OptionsMaster.opt).\n"
@@ -46,6 +49,7 @@ struct CommandLine {
     std::vector<std::string> files;
     std::string optionFile;
     OptionsRequest options;
+    LintRequest lint;
     ConversionRequest conversion;
     std::function<void()> check; // may be empty
     std::function<int(const Context&)> run;
@@ -74,6 +78,8 @@ void addConversion(CLI::App& app, CommandLine& line, bool import) {
     command->add_option("--options", request.options, "User option file to apply");
     command->add_option("--log", request.log, "Write the translator's log to this file");
     if (import) command->add_flag("--hidden", request.hidden, "Translate hidden entities too");
+    command->add_flag("--force", request.force,
+                      "Convert even when none of the option file's options would be applied");
     command->callback([&line, import] {
         line.conversion.import = import;
         line.check = [&line] { checkConversionRequest(line.conversion); };
@@ -128,6 +134,19 @@ void defineCommands(CLI::App& app, CommandLine& line) {
         line.run = [&line](const Context& context) {
             return runOptionFileType(context, line.optionFile, line.json);
         };
+    });
+
+    CLI::App* lint = app.add_subcommand(
+        "lint", "Tell which lines of each user option file will not do what they say, and why");
+    lint->add_option("FILE", line.lint.files, "User option files")->required();
+    lint->add_option("--format", line.lint.format,
+                     "The format the files are meant for; see 'vexlan formats'");
+    lint->add_flag("--reader", line.lint.reader, "The files are meant for reading");
+    lint->add_flag("--writer", line.lint.writer, "The files are meant for writing");
+    addJsonFlag(*lint, line.lint.json);
+    lint->callback([&line] {
+        line.check = [&line] { checkLintRequest(line.lint); };
+        line.run = [&line](const Context& context) { return runLint(context, line.lint); };
     });
 
     addConversion(app, line, true);
@@ -188,11 +207,11 @@ int main(int argc, char** argv) {
         return code;
     } catch (const ToolError& error) {
         std::cout.flush();
-        std::cerr << "vexlan: " << error.what() << '\n';
+        std::cerr << "vexlan: " << printable(error.what()) << '\n';
         return error.code();
     } catch (const std::exception& error) {
         std::cout.flush();
-        std::cerr << "vexlan: unexpected failure: " << error.what() << '\n';
+        std::cerr << "vexlan: unexpected failure: " << printable(error.what()) << '\n';
         return kFailed;
     }
 }

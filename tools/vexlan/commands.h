@@ -40,7 +40,8 @@ struct OptionsRequest {
 // before the library is loaded.
 void checkOptionsRequest(const OptionsRequest& request);
 int runOptions(const Context& context, const OptionsRequest& request);
-int runOptionFileType(const Context& context, const std::string& file, bool json);
+// One object in JSON for a single file, an array of them for several.
+int runOptionFileType(const Context& context, const std::vector<std::string>& files, bool json);
 
 struct LintRequest {
     std::vector<std::string> files;

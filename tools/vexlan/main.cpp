@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "layout.h"
 #include "output.h"
+#include "suggest.h"
 #include "tool_error.h"
 
 #include "os/environment.h"
@@ -35,6 +36,16 @@ constexpr const char* kFooter =
     "                     trailing slash (overridden by --topdir);\n"
     "             VEXLAN_LIBRARY  the library file to load (overridden by --library).";
 
+// A command's own help ends here instead: the exit codes and the
+// environment are the whole tool's.
+constexpr const char* kCommandFooter = "Exit codes, files and environment: vexlan --help";
+
+constexpr const char* kLintFooter =
+    "Each finding is printed as FILE:LINE: error|warning|note: MESSAGE [code] (line 0: the\n"
+    "whole file). Errors: none of the file's entries would be applied; warnings: a line\n"
+    "would not do what it says. Exit codes: 0 no error or warning; 1 errors or warnings;\n"
+    "2 usage error. Exit codes, files and environment of the tool: vexlan --help";
+
 // The options of the whole tool, given before or after the sub-command.
 struct GlobalOptions {
     std::string library;
@@ -47,7 +58,6 @@ struct CommandLine {
     GlobalOptions global;
     bool json = false;
     std::vector<std::string> files;
-    std::string optionFile;
     OptionsRequest options;
     LintRequest lint;
     ConversionRequest conversion;
@@ -127,12 +137,12 @@ void defineCommands(CLI::App& app, CommandLine& line) {
     });
 
     CLI::App* optType = app.add_subcommand(
-        "opt-type", "Tell the format and direction that a user option file is for");
-    optType->add_option("USER.opt", line.optionFile, "User option file")->required();
+        "opt-type", "Tell the format and direction that each user option file is for");
+    optType->add_option("USER.opt", line.files, "User option files")->required();
     addJsonFlag(*optType, line.json);
     optType->callback([&line] {
         line.run = [&line](const Context& context) {
-            return runOptionFileType(context, line.optionFile, line.json);
+            return runOptionFileType(context, line.files, line.json);
         };
     });
 
@@ -157,16 +167,38 @@ void defineCommands(CLI::App& app, CommandLine& line) {
     version->callback([&line] { line.run = runVersion; });
 }
 
+// The footers: the whole tool's on the tool's help only, a pointer to it on
+// each command's.
+void addFooters(CLI::App& app) {
+    for (CLI::App* command : app.get_subcommands({}))
+        command->footer(command->get_name() == "lint" ? kLintFooter : kCommandFooter);
+    app.footer(kFooter);
+}
+
+// "unknown command "x"", and the command perhaps meant.
+std::string unknownCommand(CLI::App& app, const std::string& word) {
+    // Farther than this, a word is no misspelling of a command.
+    constexpr std::size_t kMostEdits = 2;
+    std::vector<std::string> names;
+    for (const CLI::App* command : app.get_subcommands({}))
+        names.push_back(command->get_name());
+    const std::vector<std::string_view> choices(names.begin(), names.end());
+    std::string message = "unknown command \"" + word + "\"";
+    if (const auto nearest = nearestName(word, choices, kMostEdits))
+        message += "; did you mean " + names[*nearest] + "?";
+    return message;
+}
+
 // One line on what is wrong, and where to read the usage.
 int reportUsageError(CLI::App& app, const CLI::ParseError& error) {
     const std::vector<CLI::App*> chosen = app.get_subcommands();
     const std::vector<std::string> rest = app.remaining();
     std::string message = error.what();
     if (chosen.empty() && !rest.empty() && rest.front().rfind('-', 0) != 0)
-        message = "unknown command \"" + rest.front() + "\"";
+        message = unknownCommand(app, rest.front());
     const std::string help =
         chosen.empty() ? "vexlan --help" : "vexlan " + chosen.front()->get_name() + " --help";
-    std::cerr << "vexlan: " << message << "\nRun '" << help << "' for usage.\n";
+    std::cerr << "vexlan: " << printable(message) << "\nRun '" << help << "' for usage.\n";
     return kUsage;
 }
 
@@ -175,10 +207,12 @@ int reportUsageError(CLI::App& app, const CLI::ParseError& error) {
 int main(int argc, char** argv) {
     CLI::App app("vexlan: CAD translation on the command line, through the Vexlan library",
                  "vexlan");
-    app.footer(kFooter);
     app.fallthrough();
+    app.set_version_flag("--version", "vexlan " VEXLAN_TOOL_RELEASE,
+                         "Show the tool's version (the library's: vexlan version)");
     CommandLine line;
     defineCommands(app, line);
+    addFooters(app);
     // After the sub-commands exist: they would inherit it and each demand
     // one of their own.
     app.require_subcommand(1);

@@ -37,7 +37,8 @@ if(CMAKE_CROSSCOMPILING)
     #
     # A case whose filter selects nothing fails instead of passing silently;
     # exit code 125 (cmake/toolchains/run-under-wine: the emulator cannot
-    # run programs on this machine) marks the case as skipped.
+    # run programs on this machine) marks the case as skipped, and so does a
+    # case that skips itself (GTEST_SKIP), as in a native build.
     function(gtest_discover_tests target)
         cmake_parse_arguments(PARSE_ARGV 1 arg ""
             "WORKING_DIRECTORY;TEST_PREFIX;TEST_SUFFIX;TEST_LIST;DISCOVERY_TIMEOUT;DISCOVERY_MODE;XML_OUTPUT_DIR"
@@ -59,6 +60,7 @@ if(CMAKE_CROSSCOMPILING)
         endif()
         set_tests_properties(${cases} PROPERTIES
             FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests from"
+            SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
             SKIP_RETURN_CODE 125)
         if(arg_PROPERTIES)
             set_tests_properties(${cases} PROPERTIES ${arg_PROPERTIES})

@@ -15,7 +15,7 @@ if(READELF AND EXISTS ${prefix}/lib/libVexlan.so)
     require_installed(lib/libSPAXBase.so lib/libSPAXConverter.so)
 endif()
 
-build_consumer()
+build_consumer(Vexlan)
 run(${CMAKE_COMMAND} -E env "topdir=${prefix}/share/" ${WORK_DIR}/consumer/vexlan_consumer)
 message(STATUS "${last_output}")
 

@@ -3,7 +3,8 @@
 # hold, and build a consumer against the prefix.
 #
 # The including script sets BUILD_DIR, WORK_DIR, CONSUMER_DIR, GENERATOR,
-# CXX_COMPILER and CXX_FLAGS with -D.
+# CXX_COMPILER and CXX_FLAGS with -D, and TOOLCHAIN_FILE when the build is a
+# cross build: the consumer is then built with the same toolchain.
 
 # Runs a command; stops the check with the command and its output when it
 # fails. The output is left in last_output.
@@ -33,9 +34,16 @@ function(require_installed)
 endfunction()
 
 # Configures and builds CONSUMER_DIR against the prefix into WORK_DIR/consumer.
-function(build_consumer)
+# `package` is the package the consumer finds. A cross toolchain looks for
+# packages below the target's root only, so there it is named by its folder.
+function(build_consumer package)
+    set(toolchain "")
+    if(TOOLCHAIN_FILE)
+        set(toolchain -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}
+            -D${package}_DIR=${prefix}/lib/cmake/${package})
+    endif()
     run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/consumer -G ${GENERATOR}
-        -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+        ${toolchain} -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
         "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
     run(${CMAKE_COMMAND} --build ${WORK_DIR}/consumer)
 endfunction()

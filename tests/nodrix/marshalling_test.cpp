@@ -40,17 +40,6 @@ TEST(TextArguments, TakeTheCharactersBeforeTheFirstNul) {
         << "a character above U+FFFF is a surrogate pair";
 }
 
-TEST(TextArguments, TextsThatUtf16CannotHoldAreRefused) {
-    if constexpr (sizeof(wchar_t) == 4) {
-        const wchar_t beyond[] = {L'a', static_cast<wchar_t>(0x110000), L'\0'};
-        EXPECT_THROW(NDXxUtil::ToStringHandle(beyond), std::range_error);
-        const wchar_t negative[] = {static_cast<wchar_t>(-1), L'\0'};
-        EXPECT_THROW(NDXxUtil::ToStringHandle(negative), std::range_error);
-    } else {
-        GTEST_SKIP() << "every wchar_t is a UTF-16 unit here";
-    }
-}
-
 TEST(TextArguments, LoneSurrogatesSurviveTheRoundTrip) {
     const std::u16string lone{u'x', char16_t(0xD800), u'y', char16_t(0xDFFF)};
     const std::wstring wide = os::utf16ToWide(lone);

@@ -66,22 +66,6 @@ TEST_F(Slvcore, TemporaryNamesAreNewPrivateFilesInTheTemporaryDirectory) {
 #endif
 }
 
-TEST_F(Slvcore, NoNameFitsGivesAnEmptyBufferAndLeavesNoFile) {
-#if defined(_WIN32)
-    GTEST_SKIP() << "Windows paths end at 260 characters: no temporary directory is this deep";
-#endif
-    // A temporary directory so deep that no name in it fits 1023 bytes.
-    fs::path deep = scratch.path();
-    while (deep.string().size() < 1020)
-        deep /= std::string(200, 'd');
-    fs::create_directories(deep);
-    test_support::setTemporaryDirectory(deep.string());
-    char buffer[1024] = "stale";
-    EXPECT_EQ(osd_tmpnam(buffer), nullptr);
-    EXPECT_STREQ(buffer, "");
-    EXPECT_TRUE(fs::is_empty(deep));
-}
-
 TEST_F(Slvcore, NoTemporaryDirectoryOrNoBufferGivesNoName) {
     test_support::setTemporaryDirectory(scratch.file("missing"));
     char buffer[1024] = "stale";

@@ -1,34 +1,21 @@
 # Checks a Windows binary (DLL or program) as Windows' loader sees it,
 # through `objdump -p`:
 #   FORMAT          the file format objdump reports (pei-i386, pei-x86-64);
-#   PLAIN           functions exported under exactly these names;
-#   DATA            data exported under exactly these names;
-#   DECORATED       items exported under their decorated (mangled) names:
-#                     name               a free function, any overload
-#                     Scope::name        a member or namespace function
-#                     Class::Class       the constructors, Class::~Class the
-#                                        destructors
-#                     Class::*           every member, the vtable and the
-#                                        type information of the class
-#                   every item must be there, except for Class::* items;
 #   IMPORTS         DLLs that must be imported;
 #   NOT_IMPORTS     DLLs that must not be imported;
 #   BESIDE_DIR      when given, every imported DLL must lie in this directory
-#                   or be one of Windows' own (SYSTEM_DLLS).
-# Lists are comma-separated. When PLAIN, DATA or DECORATED is given,
-# nothing else may be exported, and no exported name carries an "@N" suffix
-# or a leading underscore of the C calling convention.
+#                   or be one of Windows' own (SYSTEM_DLLS);
+#   SELF_CONTAINED  when ON, every imported DLL must be one of Windows' own:
+#                   the binary needs nothing beside it.
+# Lists are comma-separated. What a DLL exports is pinned by its export list
+# (tests/exports).
 #
-#   cmake -DOBJDUMP=... -DBINARY=... -DFORMAT=... [-DPLAIN=a,b ...] -P check_binary.cmake
+#   cmake -DOBJDUMP=... -DBINARY=... -DFORMAT=... [-DIMPORTS=a,b ...] -P check_binary.cmake
 cmake_minimum_required(VERSION 3.25)
 
-set(check_exports FALSE)
-foreach(list PLAIN DATA DECORATED IMPORTS NOT_IMPORTS)
+foreach(list IMPORTS NOT_IMPORTS)
     if(DEFINED ${list})
         string(REPLACE "," ";" ${list} "${${list}}")
-        if(list MATCHES "^(PLAIN|DATA|DECORATED)$")
-            set(check_exports TRUE)
-        endif()
     endif()
 endforeach()
 
@@ -57,22 +44,14 @@ if(NOT format STREQUAL FORMAT)
     fail("file format ${format}, expected ${FORMAT}")
 endif()
 
-# --- imports and exports ------------------------------------------------
+# --- imports ------------------------------------------------------------
 string(REPLACE ";" "\\;" dump "${dump}")
 string(REPLACE "\n" ";" lines "${dump}")
 set(imports "")
-set(exports "")
-set(in_export_names FALSE)
 foreach(line IN LISTS lines)
     if(line MATCHES "^[ \t]*DLL Name: (.+)$")
         string(TOLOWER "${CMAKE_MATCH_1}" dll)
         list(APPEND imports ${dll})
-    elseif(line MATCHES "^\\[Ordinal/Name Pointer\\] Table")
-        set(in_export_names TRUE)
-    elseif(in_export_names AND line MATCHES "^[ \t]*\\[ *[0-9]+\\] (.+)$")
-        list(APPEND exports "${CMAKE_MATCH_1}")
-    elseif(in_export_names)
-        set(in_export_names FALSE)
     endif()
 endforeach()
 
@@ -88,84 +67,23 @@ foreach(dll IN LISTS NOT_IMPORTS)
         fail("imports ${dll}, which must not be bound at load time")
     endif()
 endforeach()
+set(beside "")
 if(BESIDE_DIR)
     file(GLOB beside RELATIVE ${BESIDE_DIR} ${BESIDE_DIR}/*.dll)
     list(TRANSFORM beside TOLOWER)
-    foreach(dll IN LISTS imports)
-        if(NOT dll IN_LIST beside AND NOT dll IN_LIST SYSTEM_DLLS
-           AND NOT dll MATCHES "^api-ms-win-")
-            fail("needs ${dll}, which is neither beside it nor part of Windows")
-        endif()
-    endforeach()
 endif()
-
-# --- export names -------------------------------------------------------
-# The start of the mangled names of a DECORATED item, as a regular expression.
-function(decorated_pattern item out)
-    if(item MATCHES "^([A-Za-z_][A-Za-z0-9_]*)::(~?)([A-Za-z_*][A-Za-z0-9_]*)$")
-        set(scope ${CMAKE_MATCH_1})
-        set(tilde ${CMAKE_MATCH_2})
-        set(member ${CMAKE_MATCH_3})
-        string(LENGTH ${scope} scope_length)
-        set(scoped "${scope_length}${scope}")
-        if(member STREQUAL "*")
-            set(pattern "^_Z(NK?${scoped}|T[VIS]${scoped})")
-        elseif(member STREQUAL scope)
-            set(kind "C")
-            if(tilde)
-                set(kind "D")
-            endif()
-            set(pattern "^_ZN${scoped}${kind}[0-9]")
-        else()
-            string(LENGTH ${member} member_length)
-            set(pattern "^_ZNK?${scoped}${member_length}${member}")
-        endif()
-    elseif(item MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
-        string(LENGTH ${item} length)
-        set(pattern "^_Z${length}${item}")
-    else()
-        message(FATAL_ERROR "cannot read the DECORATED item '${item}'")
+foreach(dll IN LISTS imports)
+    if(dll IN_LIST SYSTEM_DLLS OR dll MATCHES "^api-ms-win-")
+        continue()
     endif()
-    set(${out} "${pattern}" PARENT_SCOPE)
-endfunction()
-
-foreach(name IN LISTS PLAIN DATA)
-    if(NOT name IN_LIST exports)
-        fail("${name} is not exported under its plain name")
+    if(SELF_CONTAINED)
+        fail("needs ${dll}, which is no part of Windows")
+    elseif(BESIDE_DIR AND NOT dll IN_LIST beside)
+        fail("needs ${dll}, which is neither beside it nor part of Windows")
     endif()
 endforeach()
-
-set(patterns "")
-foreach(item IN LISTS DECORATED)
-    decorated_pattern("${item}" pattern)
-    list(APPEND patterns "${pattern}")
-    set(found ${exports})
-    list(FILTER found INCLUDE REGEX "${pattern}")
-    if(found STREQUAL "" AND NOT item MATCHES "::\\*$")
-        fail("${item} is not exported under its decorated name")
-    endif()
-endforeach()
-
-if(check_exports)
-    foreach(name IN LISTS exports)
-        if(name MATCHES "@[0-9]+$")
-            fail("${name} carries a calling-convention suffix")
-        endif()
-    endforeach()
-    set(unknown ${exports})
-    foreach(name IN LISTS PLAIN DATA)
-        list(REMOVE_ITEM unknown "${name}")
-    endforeach()
-    foreach(pattern IN LISTS patterns)
-        list(FILTER unknown EXCLUDE REGEX "${pattern}")
-    endforeach()
-    foreach(name IN LISTS unknown)
-        fail("${name} is exported but is no part of the interface")
-    endforeach()
-endif()
 
 if(failures)
     message(FATAL_ERROR "${binary_name}:\n${failures}")
 endif()
-list(LENGTH exports export_count)
-message(STATUS "${binary_name}: ${format}, ${export_count} exports, imports ${imports}")
+message(STATUS "${binary_name}: ${format}, imports ${imports}")

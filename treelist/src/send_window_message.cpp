@@ -2,13 +2,17 @@
 
 #include <atomic>
 
+// <windows.h> makes SendMessage a macro for SendMessageA (or SendMessageW),
+// which would rename the default send function below. This file calls the
+// platform's function by its full name only.
+#undef SendMessage
+
 namespace NDX {
 
 namespace {
 
 // The default send function: SendMessageW with the same arguments.
 LRESULT CALLBACK SendMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
-    // Qualified: on Windows SendMessage is itself a macro for SendMessageW.
     return ::SendMessageW(hWnd, Msg, wParam, lParam);
 }
 

@@ -53,6 +53,11 @@
 #include <cstdint>
 #include <string>
 
+// What a client needs: std::wstring results and the component's exceptions
+// (ArborkitLib::ComponentError, std::invalid_argument) cross the library's
+// boundary, so a client is compiled as C++20 with the same compiler family
+// and the same C runtime as the library (Nodrix.dll: mingw-w64's g++ on
+// msvcrt). The CMake package Nodrix::Nodrix requires C++20 by itself.
 #if defined(_WIN32)
 #if defined(NODRIX_BUILDING)
 #define NODRIX_API __declspec(dllexport)

@@ -4,6 +4,8 @@
 #ifndef VEXLAN_TESTS_JSON_READER_H
 #define VEXLAN_TESTS_JSON_READER_H
 
+#include "os/text.h"
+
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -168,7 +170,7 @@ private:
             if (const std::size_t i = plain.find(escape); i != std::string_view::npos)
                 text += meant[i];
             else if (escape == 'u')
-                appendUtf8(text, codePoint());
+                os::appendUtf8(text, codePoint());
             else
                 fail("an unknown escape");
         }
@@ -194,24 +196,6 @@ private:
         const unsigned int low = hexUnit();
         if (low < 0xDC00 || low > 0xDFFF) fail("a lone surrogate");
         return 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-    }
-
-    static void appendUtf8(std::string& out, char32_t c) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
     }
 
     std::string_view m_text;

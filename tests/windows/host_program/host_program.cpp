@@ -4,7 +4,7 @@
 // library are found there), binds the entry point by name and works through
 // the function table only.
 //
-//   vexlan_host VEXLAN_DLL INPUT.igs OUTPUT.x_t
+//   host_program VEXLAN_DLL INPUT.igs OUTPUT.x_t
 //
 // "topdir" names the folder that holds vexlan/res/OptionsMaster.opt. Each
 // step prints "ok" or "FAILED"; the exit code is 0 when every step passed.
@@ -83,7 +83,7 @@ void useTable(VexlanFunctionTable* table, char* input, char* output) {
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: vexlan_host VEXLAN_DLL INPUT.igs OUTPUT.x_t\n");
+        std::fprintf(stderr, "usage: host_program VEXLAN_DLL INPUT.igs OUTPUT.x_t\n");
         return 2;
     }
     const std::wstring library = windowsPath(argv[1]);

@@ -8,6 +8,7 @@
 #include "option_line_reader.h"
 #include "option_name_index.h"
 #include "option_section_reader.h"
+#include "vexlan_option_reader/option_file_rules.h"
 
 #include "vexlan_host/option_file_notice.h"
 
@@ -94,9 +95,8 @@ bool VexlanOptions::ComputeSearchTokens(std::string& optionHeader, std::string& 
         detailHeader.clear();
         return false;
     }
-    const std::string stem = std::string("[") + entry->second + (m_isReader ? "-R" : "-W");
-    optionHeader = stem + "]";
-    detailHeader = stem + "D]";
+    optionHeader = vexlan::option_reader::sectionHeader(entry->second, m_isReader);
+    detailHeader = vexlan::option_reader::sectionHeader(entry->second, m_isReader, "D]");
     return true;
 }
 

@@ -5,7 +5,7 @@ namespace vexlan::detail {
 bool findOptionHeaderLine(OptionLineReader& lines, std::string& line) {
     std::string_view next;
     while (lines.next(next)) {
-        if (next.find('[') != std::string_view::npos) {
+        if (isOptionHeaderLine(next)) {
             line.assign(next);
             return true;
         }

@@ -12,6 +12,12 @@
 
 namespace vexlan::detail {
 
+// True for the header line of a user option file: the first line that holds
+// a "[" anywhere.
+inline bool isOptionHeaderLine(std::string_view line) {
+    return line.find('[') != std::string_view::npos;
+}
+
 // Takes lines until one holds a "[" anywhere and stores it in `line`. No line
 // is skipped as a comment: a "!" line holding a "[" is a header too. False
 // when the lines end first. The lines after the header stay to be read.

@@ -16,6 +16,13 @@ std::string_view optionLine(std::string_view bytes, bool endsAtLineFeed) {
     return bytes.substr(0, kMaxOptionLineLength);
 }
 
+// The length of a line as written, from the `length` bytes before its line
+// end (or the end of the file), the last of them `last`: by the same rule, a
+// carriage return right before the line feed is no part of it.
+std::size_t lengthAsWritten(std::size_t length, char last, bool endsAtLineFeed) {
+    return endsAtLineFeed && length > 0 && last == '\r' ? length - 1 : length;
+}
+
 } // namespace
 
 OptionLineReader::OptionLineReader(OptionByteSource& source, std::size_t blockSize)
@@ -32,34 +39,46 @@ bool OptionLineReader::refill() {
 }
 
 bool OptionLineReader::next(std::string_view& line) {
-    std::size_t held = 0; // bytes of this line held in m_line
-    bool begun = false;   // bytes of this line came from an earlier block
+    std::size_t held = 0;   // bytes of this line held in m_line
+    std::size_t length = 0; // bytes of this line taken from earlier blocks
+    char last = '\0';       // the last of them
+    bool begun = false;     // bytes of this line came from an earlier block
     for (;;) {
         if (m_next == m_end && !refill()) {
             // The source ended: a line begun is its last line.
-            if (begun) line = optionLine({m_line, held}, false);
+            if (begun) {
+                line = optionLine({m_line, held}, false);
+                m_writtenLength = length;
+            }
             return begun;
         }
         const auto* const lineFeed = static_cast<const char*>(
             std::memchr(m_next, '\n', static_cast<std::size_t>(m_end - m_next)));
         if (lineFeed != nullptr && !begun) {
             // The whole line lies in this block.
-            line = optionLine({m_next, static_cast<std::size_t>(lineFeed - m_next)}, true);
+            const std::string_view bytes(m_next, static_cast<std::size_t>(lineFeed - m_next));
+            line = optionLine(bytes, true);
+            m_writtenLength = lengthAsWritten(bytes.size(), bytes.empty() ? '\0' : bytes.back(), true);
             m_next = lineFeed + 1;
             return true;
         }
         // The line began in an earlier block or goes on in the next one: hold
-        // as much of it as a line can keep.
+        // as much of it as a line can keep, and count the rest.
         const char* const stop = lineFeed != nullptr ? lineFeed : m_end;
-        const std::size_t taken =
-            std::min(static_cast<std::size_t>(stop - m_next), kHeldLength - held);
+        const auto count = static_cast<std::size_t>(stop - m_next);
+        const std::size_t taken = std::min(count, kHeldLength - held);
         std::memcpy(m_line + held, m_next, taken);
         held += taken;
+        if (count > 0) {
+            length += count;
+            last = stop[-1];
+        }
         begun = true;
         m_next = stop;
         if (lineFeed != nullptr) {
             ++m_next;
             line = optionLine({m_line, held}, true);
+            m_writtenLength = lengthAsWritten(length, last, true);
             return true;
         }
     }

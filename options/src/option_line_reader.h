@@ -16,6 +16,7 @@
 #define VEXLAN_OPTION_LINE_READER_H
 
 #include "option_byte_source.h"
+#include "vexlan_option_reader/option_file_rules.h"
 
 #include <cstddef>
 #include <istream>
@@ -25,7 +26,7 @@
 
 namespace vexlan::detail {
 
-inline constexpr std::size_t kMaxOptionLineLength = 511;
+inline constexpr std::size_t kMaxOptionLineLength = option_reader::kMaxLineLength;
 
 class OptionLineReader {
 public:
@@ -45,6 +46,10 @@ public:
     // no more bytes.
     bool next(std::string_view& line);
 
+    // The length of the line last handed out as it stands in the file, its
+    // line end not counted: above kMaxOptionLineLength when it was cut.
+    std::size_t writtenLength() const { return m_writtenLength; }
+
     // Passes over whole lines, unread, until the next line begins with
     // `first` or the bytes end: that line is the next one handed out.
     void skipToLineBeginningWith(char first);
@@ -62,6 +67,7 @@ private:
     const char* m_next = nullptr; // the first byte of the block not yet read
     const char* m_end = nullptr;  // the end of the bytes in the block
     bool m_sourceEnded = false;
+    std::size_t m_writtenLength = 0;
     char m_line[kHeldLength]; // the start of a line that runs beyond its block
 };
 

@@ -68,31 +68,32 @@ OptionSection::OptionSection(std::string_view header, std::vector<std::string>& 
     : m_header(header), m_names(names), m_values(values),
       m_state(header.find('[') == std::string_view::npos ? State::Ended : State::Looking) {}
 
-void OptionSection::take(std::string_view line) {
-    if (m_state == State::Ended) {
-        // The section has ended: nothing more is read.
-    } else if (line.empty()) {
-        // Empty: ignored.
-    } else if (line.front() == '!') {
-        // "!" in the first column: a comment, ignored.
-    } else if (m_state == State::Looking) {
+option_reader::LineRole OptionSection::take(std::string_view line) {
+    using option_reader::LineRole;
+    if (m_state == State::Ended) return LineRole::Unread;
+    if (line.empty()) return LineRole::Empty;
+    if (line.front() == '!') return LineRole::Comment;
+    if (m_state == State::Looking) {
         // Equals the header (and so holds a "["): the section starts with the
-        // next line. Every other line is ignored while looking.
-        if (line == m_header) m_state = State::Inside;
-    } else if (const LineMarks marks = markLine(line); marks.equals) {
+        // next line. Every other line is passed over while looking.
+        if (line != m_header) return LineRole::Searching;
+        m_state = State::Inside;
+        return LineRole::Opening;
+    }
+    if (const LineMarks marks = markLine(line); marks.equals) {
         // Holds "=": an entry, when the entry rule leaves a name and a value.
         std::string_view name;
         std::string_view value;
-        if (splitOptionEntry(line, name, value)) {
-            m_names.emplace_back(name);
-            m_values.emplace_back(value);
-        }
+        if (!splitOptionEntry(line, name, value)) return LineRole::NoEntry;
+        m_names.emplace_back(name);
+        m_values.emplace_back(value);
+        return LineRole::Entry;
     } else if (marks.bracket) {
         // Holds "[" and no "=": the section ends.
         m_state = State::Ended;
-    } else {
-        // Anything else: ignored.
+        return LineRole::Closing;
     }
+    return LineRole::Other;
 }
 
 void readOptionSections(OptionLineReader& lines, std::span<OptionSection> sections) {

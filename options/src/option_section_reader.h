@@ -2,7 +2,7 @@
 //
 // A section is a header line followed by entry lines; it ends at the next
 // line that holds a "[" and no "=", or at the end of the file. Lines are
-// classified by the first rule that fits:
+// classified by the first rule that fits (the roles of option_file_rules.h):
 //
 //   line                              looking for the header    inside the section
 //   empty                             ignored                   ignored
@@ -19,6 +19,7 @@
 #define VEXLAN_OPTION_SECTION_READER_H
 
 #include "option_line_reader.h"
+#include "vexlan_option_reader/option_file_rules.h"
 
 #include <istream>
 #include <span>
@@ -43,8 +44,8 @@ public:
     OptionSection(std::string_view header, std::vector<std::string>& names,
                   std::vector<std::string>& values);
 
-    // Takes the next line of the file.
-    void take(std::string_view line);
+    // Takes the next line of the file, and says what it was to the section.
+    option_reader::LineRole take(std::string_view line);
     // True once the section has ended (or can never start): no later line
     // changes what it holds.
     bool ended() const { return m_state == State::Ended; }

@@ -7,6 +7,7 @@
 #include "option_line_reader.h"
 #include "option_name_index.h"
 #include "option_section_reader.h"
+#include "vexlan_option_reader/option_file_rules.h"
 
 #include "vexlan_host/option_file_notice.h"
 
@@ -69,7 +70,7 @@ VexlanOptions::VexlanOptions(const std::string& path, bool headerOnly)
                                    " names no direction (R or W, as in [IGES-R])");
         return;
     }
-    m_isReader = tokens[1] == "R";
+    m_isReader = vexlan::option_reader::namesReader(tokens[1]);
     if (headerOnly) return;
 
     // Format 12 normally has no options, and then this is why; should the

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -68,6 +69,39 @@ TEST(OptionBlockReader, LinesAreTheSameWhereverTheBlocksJoin) {
         for (const std::size_t blockSize : kBlockSizes) {
             SCOPED_TRACE(std::string(c.what) + ", blocks of " + std::to_string(blockSize));
             EXPECT_EQ(readAllLines(c.bytes, blockSize), c.expected);
+        }
+    }
+}
+
+// A cut line is told by its length as written, which the reader counts
+// wherever the blocks join; the line end (a CR before the LF included) is
+// no part of it.
+TEST(OptionBlockReader, KnowsHowLongEachLineIsAsWritten) {
+    const std::string full(kMaxOptionLineLength, 'x');
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::size_t> lengths;
+    } cases[] = {
+        {"short lines, CR LF, a last line without a line feed", "ab\r\n\nc\rd\ne", {2, 0, 3, 1}},
+        {"the limit, with either line end", full + "\n" + full + "\r\n", {511, 511}},
+        {"one over the limit", full + "y\n", {512}},
+        {"a CR at the limit that no LF follows", full + "\ry\n", {513}},
+        {"far over the limit, with CR LF", full + std::string(3000, 'y') + "\r\nz", {3511, 1}},
+        {"a long last line without a line feed", full + std::string(700, 'y') + "\r", {1212}},
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t blockSize : kBlockSizes) {
+            SCOPED_TRACE(std::string(c.what) + ", blocks of " + std::to_string(blockSize));
+            OptionMemorySource source(c.bytes);
+            OptionLineReader reader(source, blockSize);
+            std::vector<std::size_t> lengths;
+            std::string_view line;
+            while (reader.next(line)) {
+                lengths.push_back(reader.writtenLength());
+                EXPECT_EQ(line.size(), std::min(reader.writtenLength(), kMaxOptionLineLength));
+            }
+            EXPECT_EQ(lengths, c.lengths);
         }
     }
 }

@@ -1,137 +1,23 @@
 // The built vexlan tool, run as a user runs it, on the shipped samples: its
 // output, the files it writes and its exit codes. Every case runs in its own
 // process (ctest) and its own work folder.
+#include "cli_harness.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#if !defined(_WIN32)
-#include <sys/wait.h>
-#endif
-
 namespace {
 
 namespace fs = std::filesystem;
 
+using namespace cli_harness;
 using test_support::readFile;
 using test_support::setEnvironment;
-using test_support::unsetEnvironment;
-
-// ---------------------------------------------------------------------------
-// The harness's seam to the platform: running a command.
-
-std::string quoted(const std::string& argument) {
-#if defined(_WIN32)
-    return '"' + argument + '"';
-#else
-    std::string text = "'";
-    for (char c : argument)
-        text += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return text + "'";
-#endif
-}
-
-// The command line as the shell that std::system starts needs it. cmd.exe
-// drops the first and the last quote of a line that starts with one.
-std::string forShell(const std::string& command) {
-#if defined(_WIN32)
-    return '"' + command + '"';
-#else
-    return command;
-#endif
-}
-
-int exitCodeOf(int status) {
-#if defined(_WIN32)
-    return status;
-#else
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-#endif
-}
-
-// ---------------------------------------------------------------------------
-
-// What a program wrote to its standard output or error, with the line ends
-// of Windows' text mode ("\r\n") read as "\n".
-std::string consoleText(std::string text) {
-    std::string::size_type at = 0;
-    while ((at = text.find("\r\n", at)) != std::string::npos)
-        text.erase(at, 1);
-    return text;
-}
-
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
-struct Outcome {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::ostream& operator<<(std::ostream& stream, const Outcome& run) {
-    return stream << "exit " << run.exitCode << "\n--- stdout\n"
-                  << run.out << "--- stderr\n"
-                  << run.err;
-}
-
-// A work folder with copies of the samples; the tool runs on those copies.
-class Cli : public ::testing::Test {
-protected:
-    void SetUp() override {
-        // Only what a case sets itself may steer the tool.
-        for (const char* name :
-             {"topdir", "VEXLAN_LIBRARY", "SPAX_STANDIN_CONVERT_RESULT", "SPAX_STANDIN_THROW",
-              "SPAX_STANDIN_JOURNAL", "SLVCORE_MESSAGE_LOG"})
-            unsetEnvironment(name);
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        work = fs::temp_directory_path() / (std::string("vexlan-cli-") + test->name());
-        fs::remove_all(work);
-        fs::create_directories(work / "out");
-        for (const auto& sample : fs::directory_iterator(VEXLAN_SAMPLES_DIR))
-            fs::copy_file(sample.path(), work / sample.path().filename());
-        // Short names in a command are names in the work folder.
-        fs::current_path(work);
-    }
-    void TearDown() override {
-        fs::current_path(work.parent_path());
-        if (!HasFailure()) fs::remove_all(work);
-    }
-
-    // Runs `tool` (the built vexlan by default) with `arguments`.
-    Outcome run(const std::vector<std::string>& arguments, const fs::path& tool = VEXLAN_TOOL) {
-        std::string command = quoted(tool.string());
-        for (const std::string& argument : arguments)
-            command += ' ' + quoted(argument);
-        const fs::path out = work / "stdout.txt";
-        const fs::path err = work / "stderr.txt";
-        command += " >" + quoted(out.string()) + " 2>" + quoted(err.string());
-        const int status = std::system(forShell(command).c_str());
-        return {exitCodeOf(status), consoleText(readFile(out.string())),
-                consoleText(readFile(err.string()))};
-    }
-
-    std::string at(const std::string& name) const { return (work / name).string(); }
-
-    // A copy of the tool alone in <work>/lonely/bin: no library and no
-    // master options file in its installation.
-    fs::path lonelyTool() const {
-        const fs::path bin = work / "lonely" / "bin";
-        fs::create_directories(bin);
-        const fs::path tool = bin / fs::path(VEXLAN_TOOL).filename();
-        fs::copy_file(VEXLAN_TOOL, tool);
-        return tool;
-    }
-
-    fs::path work;
-};
 
 // ---------------------------------------------------------------------------
 // Questions to the catalogue and the options
@@ -404,8 +290,9 @@ TEST_F(Cli, ErrorsEndWithOneClearLineAndTheirExitCode) {
         {{"import", "@bracket.igs", "@out/b.x_t", "--options", "@missing.opt"},
          1,
          "cannot read option file "},
+        // nothing of this option file would be applied: refused unless forced
         {{"import", "@bracket.igs", "@out/b.x_t", "--options", "@no-header.opt"},
-         1,
+         2,
          "names no known format in its header line"},
         {{"opt-type", "@no-header.opt"}, 1, "names no known format in its header line"},
         {{"opt-type", "@missing.opt"}, 1, "cannot read option file "},

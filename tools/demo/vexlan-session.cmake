@@ -1,7 +1,7 @@
 # A short session with vexlan on the shipped samples, as a user would type
-# it: list the formats, detect a few names, look at options, import the IGES
-# and the STEP sample into Parasolid with option files and logs, and export
-# both back out.
+# it: list the formats, detect a few names, look at options and check option
+# files, import the IGES and the STEP sample into Parasolid with option files
+# and logs, and export both back out.
 #
 #   cmake -DVEXLAN=<vexlan tool> -DSAMPLES=<samples folder>
 #         -DWORK_DIR=<folder for the results> -P vexlan-session.cmake
@@ -68,6 +68,13 @@ say("-- A user option file: what it is for, and the option set it leaves")
 vexlan(opt-type bracket-import.opt)
 vexlan(opt-type --json housing-export.opt)
 vexlan(options --file bracket-import.opt)
+
+say("")
+say("-- Checking option files: the samples are clean; a hand-written one is not")
+file(WRITE ${WORK_DIR}/my-import.opt
+    "! My options for reading IGES\n[IGES-R]\nTolerence=0.001\nReadLayers = 0\n[IGES-W]\nAuthor=me\n")
+vexlan(lint bracket-import.opt housing-import.opt bracket-export.opt housing-export.opt)
+vexlan(EXPECT 1 lint my-import.opt)
 
 say("")
 say("-- Import both samples into Parasolid, each with its option file and a log")

@@ -5,11 +5,13 @@
 #define VEXLAN_TOOL_COMMANDS_H
 
 #include "layout.h"
+#include "option_file_lint.h"
 #include "vexlan_library.h"
 
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vexlan::tool {
@@ -38,7 +40,29 @@ struct OptionsRequest {
 // before the library is loaded.
 void checkOptionsRequest(const OptionsRequest& request);
 int runOptions(const Context& context, const OptionsRequest& request);
-int runOptionFileType(const Context& context, const std::string& file, bool json);
+// One object in JSON for a single file, an array of them for several.
+int runOptionFileType(const Context& context, const std::vector<std::string>& files, bool json);
+
+struct LintRequest {
+    std::vector<std::string> files;
+    std::string format; // the format the files are meant for; may be empty
+    bool reader = false;
+    bool writer = false;
+    bool json = false;
+};
+// A usage error (ToolError) when the request contradicts itself; checked
+// before the library is loaded.
+void checkLintRequest(const LintRequest& request);
+// Prints the findings of each file; 0 when none is a warning or an error.
+int runLint(const Context& context, const LintRequest& request);
+
+// Before a conversion with the user option file `optionFile`: prints the
+// findings of its lint on the error stream, and stops the conversion (a
+// usage error) when one of them is an error, which means that none of the
+// file's options would be applied, unless `force`. Returns what the file's
+// header names.
+LintedHeader lintBeforeConversion(const Context& context, const std::string& optionFile,
+                                  std::string_view verb, bool force);
 
 struct ConversionRequest {
     bool import = true; // into Parasolid; false: out of Parasolid
@@ -48,6 +72,7 @@ struct ConversionRequest {
     std::string options; // user option file, may be empty
     std::string log;     // translator's log file, may be empty
     bool hidden = false; // import only: translate hidden entities
+    bool force = false;  // convert even when none of the options would be applied
 };
 // A usage error (ToolError) when writing one of the files would destroy
 // another; checked before the library is loaded.

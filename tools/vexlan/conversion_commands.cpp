@@ -3,6 +3,7 @@
 #include "files.h"
 #include "formats.h"
 #include "option_set.h"
+#include "output.h"
 #include "progress.h"
 #include "tool_error.h"
 
@@ -62,19 +63,24 @@ int chooseFormat(const VexlanFunctionTable& table, const Direction& direction,
     return format;
 }
 
-// The option file must be readable, name a known format and have a master
-// options file behind it; otherwise the library would quietly apply nothing.
+// The option file must be readable and have a master options file behind
+// it. Its findings are shown, and an error among them stops the conversion
+// unless it is forced: otherwise the library would quietly apply nothing.
 void checkOptionFile(const Context& context, const VexlanFunctionTable& table,
                      const Direction& direction, const ConversionRequest& request, int format) {
     requireReadableFile(request.options, "option file");
     requireMasterFile(context.topdir, context.toolDir);
-    const OptionFileType type = knownOptionFileType(
-        table, request.options, " (such as [IGES-R]); none of its options would be applied");
-    if (type.format != format || type.reader != direction.reader)
-        context.err << "vexlan: warning: " << request.options << " holds " << type.formatName << ' '
-                    << directionName(type.reader) << " options, but this " << direction.verb << ' '
-                    << (direction.reader ? "reads " : "writes ") << formatName(table, format)
-                    << "; they are applied as they are\n";
+    const LintedHeader header =
+        lintBeforeConversion(context, request.options, direction.verb, request.force);
+    // An option file forced on without a known format or direction applies
+    // nothing, which its error has said.
+    if (header.formatName.empty() || !header.hasDirection) return;
+    const std::string conversionFormat = formatName(table, format);
+    if (header.formatName != conversionFormat || header.reader != direction.reader)
+        context.err << "vexlan: warning: " << printable(request.options) << " holds "
+                    << header.formatName << ' ' << directionName(header.reader) << " options, but this "
+                    << direction.verb << ' ' << (direction.reader ? "reads " : "writes ")
+                    << conversionFormat << "; they are applied as they are\n";
 }
 
 // After a conversion that did not finish: an output file that this run

@@ -24,6 +24,16 @@ bool equalIgnoringCase(const std::string& a, const std::string& b) {
     return true;
 }
 
+// The format numbered `digits`, written in decimal digits alone; VX_UNKNOWN
+// when it is no number of a known format.
+int formatByNumber(const VexlanFunctionTable& table, const std::string& digits) {
+    if (digits.empty() || digits.size() > 3 ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+        return VX_UNKNOWN;
+    const int number = std::stoi(digits);
+    return text(table.VxGetGeometryNameFromType(number)).empty() ? VX_UNKNOWN : number;
+}
+
 } // namespace
 
 std::vector<Format> knownFormats(const VexlanFunctionTable& table) {
@@ -61,7 +71,8 @@ std::string formatName(const VexlanFunctionTable& table, int number) {
 }
 
 int requireFormatByName(const VexlanFunctionTable& table, const std::string& name) {
-    const int format = formatByName(table, name);
+    int format = formatByName(table, name);
+    if (format == VX_UNKNOWN) format = formatByNumber(table, name);
     if (format == VX_UNKNOWN)
         throw ToolError(kUsage,
                         "unknown format \"" + name + "\"; known formats: " + formatNameList(table));

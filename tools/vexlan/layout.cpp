@@ -94,21 +94,26 @@ fs::path masterFileOf(const std::string& topdir) {
     return fs::path(topdir + kMasterFileBelowTopdir);
 }
 
-void requireMasterFile(const Topdir& topdir, const fs::path& toolDir) {
+std::string masterFileProblem(const Topdir& topdir, const fs::path& toolDir) {
     if (topdir.source == TopdirSource::None) {
         const std::string besideTool = toolDir.empty() ? std::string("the tool's installation")
                                                        : masterFileOf(shareOf(toolDir)).string();
-        throw ToolError(
-            kFailed, "\"topdir\" is not set and there is no master options file at " + besideTool +
-                         "; set topdir to the folder that holds vexlan/res/OptionsMaster.opt, "
-                         "with a trailing slash (for example: export topdir=/opt/vexlan/share/), "
-                         "or pass --topdir FOLDER");
+        return "\"topdir\" is not set and there is no master options file at " + besideTool;
     }
     const fs::path master = masterFileOf(topdir.value);
-    if (!isFile(master))
-        throw ToolError(kFailed, "there is no master options file at " + master.string() +
-                                     " (topdir \"" + topdir.value + "\" from " +
-                                     describe(topdir.source) + ")");
+    if (isFile(master)) return {};
+    return "there is no master options file at " + master.string() + " (topdir \"" +
+           topdir.value + "\" from " + describe(topdir.source) + ")";
+}
+
+void requireMasterFile(const Topdir& topdir, const fs::path& toolDir) {
+    const std::string problem = masterFileProblem(topdir, toolDir);
+    if (problem.empty()) return;
+    if (topdir.source != TopdirSource::None) throw ToolError(kFailed, problem);
+    throw ToolError(kFailed, problem +
+                                 "; set topdir to the folder that holds vexlan/res/OptionsMaster.opt, "
+                                 "with a trailing slash (for example: export topdir=/opt/vexlan/share/), "
+                                 "or pass --topdir FOLDER");
 }
 
 } // namespace vexlan::tool

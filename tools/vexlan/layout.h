@@ -51,6 +51,10 @@ Topdir chooseTopdir(bool hasOption, const std::string& option, const char* varia
 // texts run together, as the library does.
 std::filesystem::path masterFileOf(const std::string& topdir);
 
+// What keeps the library from finding the master options file, and where
+// it was looked for; "" when it finds the file.
+std::string masterFileProblem(const Topdir& topdir, const std::filesystem::path& toolDir);
+
 // Throws a ToolError with the fix when the library would find no master
 // options file.
 void requireMasterFile(const Topdir& topdir, const std::filesystem::path& toolDir);

@@ -39,10 +39,14 @@ int runDetect(const Context& context, const std::vector<std::string>& files, boo
         writer.beginArray();
         for (const std::string& file : files) {
             const int number = formatOfFile(table, file);
+            const std::string name = formatName(table, number);
             writer.beginObject();
-            writer.key("file").value(file);
+            writer.path("file", file);
             writer.key("number").value(number);
-            writer.key("name").value(formatName(table, number));
+            if (name.empty())
+                writer.key("name").null();
+            else
+                writer.key("name").value(name);
             writer.endObject();
         }
         writer.endArray();
@@ -52,7 +56,7 @@ int runDetect(const Context& context, const std::vector<std::string>& files, boo
     for (const std::string& file : files) {
         const int number = formatOfFile(table, file);
         const std::string name = formatName(table, number);
-        rows.push_back({file, std::to_string(number), name.empty() ? "(unknown)" : name});
+        rows.push_back({printable(file), std::to_string(number), name.empty() ? "(unknown)" : name});
     }
     printTable(context.out, {"file", "no.", "format"}, rows);
     return kSuccess;

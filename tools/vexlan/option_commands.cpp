@@ -24,7 +24,7 @@ void printJson(std::ostream& out, const VexlanFunctionTable& table, const Option
     writer.key("format").value(formatName(table, set.format));
     writer.key("number").value(set.format);
     writer.key("direction").value(directionName(set.reader));
-    writer.key("source").value(source);
+    writer.path("source", source);
     writer.key("options").beginArray();
     for (std::size_t i = 0; i < set.options.size(); ++i) {
         const Option& option = set.options[i];
@@ -44,7 +44,7 @@ void printJson(std::ostream& out, const VexlanFunctionTable& table, const Option
 void printText(std::ostream& out, const VexlanFunctionTable& table, const OptionSet& set,
                const std::string& source, const OptionSet* defaults) {
     out << formatName(table, set.format) << ' ' << directionName(set.reader) << " options ("
-        << set.options.size() << ") from " << source << '\n';
+        << set.options.size() << ") from " << printable(source) << '\n';
     if (set.options.empty()) return;
 
     bool anyChanged = false;
@@ -103,20 +103,37 @@ int runOptions(const Context& context, const OptionsRequest& request) {
     return kSuccess;
 }
 
-int runOptionFileType(const Context& context, const std::string& file, bool json) {
-    const OptionFileType type = readOptionFileType(context.library.table(), file);
-    if (json) {
-        JsonWriter writer(context.out);
-        writer.beginObject();
-        writer.key("file").value(file);
-        writer.key("format").value(type.formatName);
-        writer.key("number").value(type.format);
-        writer.key("direction").value(directionName(type.reader));
-        writer.endObject();
-    } else {
-        context.out << file << ": " << type.formatName << ' ' << directionName(type.reader) << '\n';
+int runOptionFileType(const Context& context, const std::vector<std::string>& files, bool json) {
+    const VexlanFunctionTable& table = context.library.table();
+    // A single file is answered as it always was: one object, or the failure.
+    const bool several = files.size() > 1;
+    int code = kSuccess;
+    JsonWriter writer(context.out);
+    if (json && several) writer.beginArray();
+    for (const std::string& file : files) {
+        OptionFileType type;
+        try {
+            type = readOptionFileType(table, file);
+        } catch (const ToolError& error) {
+            if (!several) throw;
+            context.err << "vexlan: " << printable(error.what()) << '\n';
+            code = error.code();
+            continue;
+        }
+        if (json) {
+            writer.beginObject();
+            writer.path("file", file);
+            writer.key("format").value(type.formatName);
+            writer.key("number").value(type.format);
+            writer.key("direction").value(directionName(type.reader));
+            writer.endObject();
+        } else {
+            context.out << printable(file) << ": " << type.formatName << ' '
+                        << directionName(type.reader) << '\n';
+        }
     }
-    return kSuccess;
+    if (json && several) writer.endArray();
+    return code;
 }
 
 } // namespace vexlan::tool

@@ -4,6 +4,7 @@
 #include "os/text.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace vexlan::tool {
 
@@ -28,6 +29,40 @@ void printTable(std::ostream& out, const Row& header, const std::vector<Row>& ro
     print(header);
     for (const Row& row : rows)
         print(row);
+}
+
+std::string printable(std::string_view bytes) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::string shown;
+    shown.reserve(bytes.size());
+    const auto escape = [&shown](unsigned char byte) {
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned int>(byte));
+        shown += escaped;
+    };
+    for (std::size_t at = 0; at < bytes.size();) {
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        const std::size_t length = byte < 0x80 ? 1 : os::readUtf8(bytes, at).length;
+        if (length == 0 || byte < 0x20 || byte == 0x7F ||
+            bytes.substr(at, length) == kByteOrderMark) {
+            for (std::size_t i = 0; i < std::max<std::size_t>(length, 1); ++i)
+                escape(static_cast<unsigned char>(bytes[at + i]));
+            at += std::max<std::size_t>(length, 1);
+        } else {
+            shown.append(bytes, at, length);
+            at += length;
+        }
+    }
+    return shown;
+}
+
+bool isUtf8(std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t length = os::readUtf8(bytes, at).length;
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
 }
 
 void JsonWriter::beforeValue() {
@@ -98,6 +133,21 @@ JsonWriter& JsonWriter::value(bool flag) {
     beforeValue();
     m_out << (flag ? "true" : "false");
     return *this;
+}
+
+JsonWriter& JsonWriter::null() {
+    beforeValue();
+    m_out << "null";
+    return *this;
+}
+
+JsonWriter& JsonWriter::path(std::string_view key, std::string_view path) {
+    this->key(key).value(path);
+    if (isUtf8(path)) return *this;
+    this->key(std::string(key) + "_bytes").beginArray();
+    for (const char byte : path)
+        value(static_cast<int>(static_cast<unsigned char>(byte)));
+    return endArray();
 }
 
 } // namespace vexlan::tool

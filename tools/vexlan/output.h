@@ -16,6 +16,15 @@ using Row = std::vector<std::string>;
 // is not padded, so long texts there do not push anything out of line.
 void printTable(std::ostream& out, const Row& header, const std::vector<Row>& rows);
 
+// `bytes` for a terminal: valid UTF-8 passes through; control characters,
+// the invisible byte-order mark and every byte that is not part of valid
+// UTF-8 are shown as \xNN. For file names and texts from files in text
+// output, whose bytes may be anything.
+std::string printable(std::string_view bytes);
+
+// True when `bytes` are valid UTF-8.
+bool isUtf8(std::string_view bytes);
+
 // Writes one JSON document, indented by two blanks a level and ended by a
 // line break. Texts from the library are 8-bit: valid UTF-8 passes through,
 // any other byte is read as Latin-1 (os::jsonString), so every output is
@@ -34,6 +43,11 @@ public:
     JsonWriter& value(const char* text) { return value(std::string_view(text)); }
     JsonWriter& value(int number);
     JsonWriter& value(bool flag);
+    JsonWriter& null();
+    // `key` with the file name `path`; when the name is not valid UTF-8,
+    // whose bytes a JSON string cannot give back exactly, also
+    // "<key>_bytes": the array of its bytes, 0 to 255.
+    JsonWriter& path(std::string_view key, std::string_view path);
 
 private:
     void beforeValue();

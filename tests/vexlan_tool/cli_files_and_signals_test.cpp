@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -286,14 +287,20 @@ TEST_F(CliFiles, AFolderThatCannotBeWrittenIsRefusedBeforeConverting) {
     std::vector<std::string> unprivileged;
     if (::geteuid() == 0)
         unprivileged = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
-    const struct {
+    struct Folder {
         const char* what;
         std::string folder;
         std::vector<std::string> prefix;
-    } folders[] = {
-        {"/proc", "/proc", {}},
-        {"a folder of mode 0555", at("ro"), unprivileged},
     };
+    std::vector<Folder> folders = {{"/proc", "/proc", {}}};
+    // The unprivileged user must reach the tool, the library and the input
+    // (a clone below root's own 0700 home is out of its reach); where it
+    // cannot, /proc alone shows the check, and the log says why.
+    if (run({"detect", at("bracket.igs")}, unprivileged).exitCode == 0)
+        folders.push_back({"a folder of mode 0555", at("ro"), unprivileged});
+    else
+        std::cout << "[   NOTE   ] the 0555 folder is not tried: an unprivileged user cannot "
+                     "reach the tool, its library or the input from here\n";
     for (const auto& f : folders) {
         SCOPED_TRACE(f.what);
         const std::string output = f.folder + "/b.x_t";

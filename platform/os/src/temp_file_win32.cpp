@@ -9,18 +9,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
-#include <system_error>
 #include <windows.h>
 
 namespace os {
-
-std::string createTemporaryFile(const std::string& prefix) {
-    std::error_code error;
-    const std::filesystem::path directory = std::filesystem::temp_directory_path(error);
-    if (error) return std::string();
-    std::string failure;
-    return createTemporaryFileIn(directory.string(), prefix, failure);
-}
 
 std::string createTemporaryFileIn(const std::string& directory, const std::string& prefix,
                                   std::string& failure) {

@@ -3,6 +3,7 @@
 // hands out: no name or value holds "=", none is empty unless the file holds
 // NUL bytes (which end a text on the host's side), no text is longer than a
 // line allows, and every block is released with free.
+#include "fuzz_checks.h"
 #include "test_support.h"
 #include "vexlan/vexlan.h"
 
@@ -17,9 +18,7 @@ namespace {
 // at least one character of the other piece.
 constexpr std::size_t kLongestText = 509;
 
-void check(bool condition) {
-    if (!condition) __builtin_trap();
-}
+using fuzz::check;
 
 // A private directory laid out as "topdir" expects, set up once.
 struct Workspace {

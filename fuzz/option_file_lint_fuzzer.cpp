@@ -5,6 +5,7 @@
 // order, on lines the file has (0 for the whole file); each has a message
 // and a code, and the compiler-style line of it is one line; a file without
 // a header line gives the one finding that says so, besides long lines.
+#include "fuzz_checks.h"
 #include "option_file_lint.h"
 
 #include <cstddef>
@@ -16,9 +17,7 @@ namespace {
 
 using namespace vexlan::tool;
 
-void check(bool condition) {
-    if (!condition) __builtin_trap();
-}
+using fuzz::check;
 
 class Reference final : public LintReference {
 public:

@@ -11,6 +11,7 @@
 // has no header line). Checked besides: one line per line end (and one for
 // a last line without), none longer than the limit or holding a line feed;
 // every entry has a name and a value without "=" that fit a line.
+#include "fuzz_checks.h"
 #include "option_byte_source.h"
 #include "option_file_header.h"
 #include "option_line_reader.h"
@@ -30,15 +31,8 @@ using vexlan::detail::OptionLineReader;
 using vexlan::detail::OptionMemorySource;
 using vexlan::detail::OptionSection;
 
-void check(bool condition) {
-    if (!condition) __builtin_trap();
-}
-
-struct Entries {
-    std::vector<std::string> names;
-    std::vector<std::string> values;
-    bool operator==(const Entries&) const = default;
-};
+using fuzz::check;
+using fuzz::Entries;
 
 // Sought: two sections of a master options file, and a section whose header
 // is the first line of the file (which, when it holds a "[", is also the
@@ -63,14 +57,6 @@ private:
     std::string_view m_headers[kSought];
     OptionSection m_sections[kSought];
 };
-
-std::size_t lineEnds(std::string_view bytes) {
-    std::size_t count = 0;
-    for (std::size_t at = bytes.find('\n'); at != std::string_view::npos;
-         at = bytes.find('\n', at + 1))
-        ++count;
-    return count;
-}
 
 // The first line as the line rules make it, worked out without the reader.
 std::string_view firstLineByTheRules(std::string_view bytes) {
@@ -114,7 +100,7 @@ Reading readEveryLine(std::string_view bytes) {
         for (OptionSection& section : sections.all())
             section.take(line);
     } while (lines.next(line));
-    check(count == lineEnds(bytes) + (bytes.back() != '\n' ? 1 : 0));
+    check(count == fuzz::lineCount(bytes));
     return reading;
 }
 

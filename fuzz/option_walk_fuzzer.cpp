@@ -4,6 +4,7 @@
 // written, find the header line the library finds, seek the section that
 // the header names by the header rules, and find inside it exactly the
 // entries that the library reads from that section.
+#include "fuzz_checks.h"
 #include "option_byte_source.h"
 #include "option_file_header.h"
 #include "option_line_reader.h"
@@ -24,15 +25,8 @@ using vexlan::detail::OptionLineReader;
 using vexlan::detail::OptionMemorySource;
 using vexlan::detail::OptionSection;
 
-void check(bool condition) {
-    if (!condition) __builtin_trap();
-}
-
-struct Entries {
-    std::vector<std::string> names;
-    std::vector<std::string> values;
-    bool operator==(const Entries&) const = default;
-};
+using fuzz::check;
+using fuzz::Entries;
 
 class Walk final : public vexlan::option_reader::OptionFileWalker {
 public:
@@ -61,10 +55,6 @@ public:
     std::size_t lines = 0;
     Entries entries;
 };
-
-std::size_t lineEnds(std::string_view bytes) {
-    return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-}
 
 // The header line as the library finds it ("" when there is none).
 std::string headerAsTheLibrary(std::string_view bytes) {
@@ -105,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vexlan::option_reader::walkUserOptionBytes(bytes, walk);
     const std::string header = headerAsTheLibrary(bytes);
     check(walk.found == !header.empty() && walk.headerText == header);
-    check(walk.lines == (bytes.empty() ? 0 : lineEnds(bytes) + (bytes.back() != '\n' ? 1 : 0)));
+    check(walk.lines == fuzz::lineCount(bytes));
     check(walk.sought == soughtByTheRules(walk.headerText));
     check(walk.entries == readSectionAsTheLibrary(bytes, walk.sought));
     return 0;

@@ -15,11 +15,7 @@
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/script_support.cmake)
 
-foreach(variable DEMO WORK_DIR CASE)
-    if(NOT DEFINED ${variable})
-        message(FATAL_ERROR "demo_output.cmake needs -D${variable}=...")
-    endif()
-endforeach()
+require_variables(DEMO WORK_DIR CASE)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})

@@ -18,11 +18,7 @@
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/script_support.cmake)
 
-foreach(variable PACKAGES_DIR VERSION PACKAGES SOURCE_DIR WORK_DIR DPKG_DEB CASE)
-    if(NOT DEFINED ${variable})
-        message(FATAL_ERROR "check_packages.cmake needs -D${variable}=...")
-    endif()
-endforeach()
+require_variables(PACKAGES_DIR VERSION PACKAGES SOURCE_DIR WORK_DIR DPKG_DEB CASE)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})

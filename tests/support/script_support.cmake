@@ -1,5 +1,15 @@
-# What the test scripts (cmake -P) share: running a command that must
-# succeed, and checking what it printed.
+# What the test scripts (cmake -P) share: the variables they are given,
+# running a command that must succeed, and checking what it printed.
+
+# Stops unless every variable named was given (-DNAME=...).
+function(require_variables)
+    cmake_path(GET CMAKE_SCRIPT_MODE_FILE FILENAME script)
+    foreach(variable IN LISTS ARGN)
+        if(NOT DEFINED ${variable})
+            message(FATAL_ERROR "${script} needs -D${variable}=...")
+        endif()
+    endforeach()
+endfunction()
 
 # Runs a command; stops the check with the command, its exit code and its
 # output when it fails. The output (standard output and error together) is

@@ -8,11 +8,7 @@
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/script_support.cmake)
 
-foreach(variable BUILD_DIR PACKAGE ZIP_NAME WORK_DIR SAMPLES)
-    if(NOT DEFINED ${variable})
-        message(FATAL_ERROR "check_zip.cmake needs -D${variable}=...")
-    endif()
-endforeach()
+require_variables(BUILD_DIR PACKAGE ZIP_NAME WORK_DIR SAMPLES)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/unpacked)

@@ -3,6 +3,7 @@
 // symbolic links; folders that cannot be written; SIGTERM, SIGHUP and Ctrl-C
 // during a conversion that lasts; the progress line in a terminal of 60
 // columns. Every case runs in its own process (ctest) and its own folder.
+#include "cli_harness.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -30,13 +31,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using cli_harness::contains;
 using test_support::readFile;
 using test_support::setEnvironment;
-using test_support::unsetEnvironment;
-
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
 
 struct Outcome {
     int exitCode = -1; // when it exited
@@ -60,10 +57,7 @@ mode_t typeOf(const std::string& path) {
 class CliFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name :
-             {"topdir", "VEXLAN_LIBRARY", "SPAX_STANDIN_CONVERT_RESULT", "SPAX_STANDIN_THROW",
-              "SPAX_STANDIN_PROGRESS_DELAY", "SLVCORE_MESSAGE_LOG"})
-            unsetEnvironment(name);
+        cli_harness::clearToolEnvironment();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         work = fs::temp_directory_path() / (std::string("vexlan-files-") + test->name());
         fs::remove_all(work);

@@ -81,15 +81,20 @@ inline std::ostream& operator<<(std::ostream& stream, const Outcome& run) {
                   << run.err;
 }
 
+// Unsets every variable that steers the tool, its library or the stand-ins
+// behind it, so that only what a case sets itself may steer the tool.
+inline void clearToolEnvironment() {
+    for (const char* name :
+         {"topdir", "VEXLAN_LIBRARY", "SPAX_STANDIN_CONVERT_RESULT", "SPAX_STANDIN_THROW",
+          "SPAX_STANDIN_JOURNAL", "SPAX_STANDIN_PROGRESS_DELAY", "SLVCORE_MESSAGE_LOG"})
+        test_support::unsetEnvironment(name);
+}
+
 // A work folder with copies of the samples; the tool runs on those copies.
 class Cli : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Only what a case sets itself may steer the tool.
-        for (const char* name :
-             {"topdir", "VEXLAN_LIBRARY", "SPAX_STANDIN_CONVERT_RESULT", "SPAX_STANDIN_THROW",
-              "SPAX_STANDIN_JOURNAL", "SLVCORE_MESSAGE_LOG"})
-            test_support::unsetEnvironment(name);
+        clearToolEnvironment();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         work = fs::temp_directory_path() / (std::string("vexlan-cli-") + test->name());
         fs::remove_all(work);

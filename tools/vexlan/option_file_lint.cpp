@@ -162,13 +162,17 @@ private:
         m_findings.push_back(makeFinding(line, check, arguments, hint));
     }
 
+    bool isOption(std::string_view name) const {
+        return std::find(m_optionNames.begin(), m_optionNames.end(), name) != m_optionNames.end();
+    }
+
     // An entry inside the section: its name must be one of the options.
     void entry(const OptionFileLine& line) {
         // Without options, the header's error says why nothing is applied.
         if (m_optionNames.empty()) return;
         const std::string_view name = line.name;
         const std::string_view value = line.value;
-        if (std::find(m_optionNames.begin(), m_optionNames.end(), name) != m_optionNames.end()) {
+        if (isOption(name)) {
             m_known.push_back({line.number, std::string(name), std::string(value)});
             checkKnownEntry(line);
             return;
@@ -181,13 +185,11 @@ private:
         const auto lineMeant = [&](std::string_view meantName) {
             return quote(std::string(meantName) + '=' + std::string(withoutBlanks(value)));
         };
-        const MessageArguments about = {{"name", quote(name)},
-                                        {"format", m_header.formatName},
-                                        {"direction", directionName(m_header.reader)}};
-        MessageArguments arguments = about;
+        MessageArguments arguments = {{"name", quote(name)},
+                                      {"format", m_header.formatName},
+                                      {"direction", directionName(m_header.reader)}};
         Hint hint = Hint::None;
-        if (blanks &&
-            std::find(m_optionNames.begin(), m_optionNames.end(), bare) != m_optionNames.end()) {
+        if (blanks && isOption(bare)) {
             hint = Hint::BlanksAroundEquals;
             arguments.push_back({"meant", lineMeant(bare)});
         } else if (const auto nearest = nearestName(bare, m_optionNames, kMostEditsOfAName)) {

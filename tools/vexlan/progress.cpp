@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace vexlan::tool {
 
@@ -29,6 +31,16 @@ double clampFraction(double fraction) {
     return fraction > 1.0 ? 1.0 : fraction;
 }
 
+// The whole percentage that `fraction` shows, 0 to 100.
+int percentOf(double fraction) { return static_cast<int>(clampFraction(fraction) * 100.0); }
+
+// "  0%" to "100%": the percentage right-aligned in four characters.
+std::string percentText(double fraction) {
+    char number[8];
+    std::snprintf(number, sizeof number, "%3d%%", percentOf(fraction));
+    return number;
+}
+
 // `text` in at most `room` characters: its beginning and its end, with the
 // middle cut out.
 std::string shortened(const std::string& text, int room) {
@@ -45,12 +57,9 @@ std::string shortened(const std::string& text, int room) {
 } // namespace
 
 std::string progressBar(double fraction, int cells) {
-    fraction = clampFraction(fraction);
-    const int filled = static_cast<int>(fraction * cells);
-    const int percent = static_cast<int>(fraction * 100.0);
-    char number[8];
-    std::snprintf(number, sizeof number, "%3d%%", percent);
-    return '[' + std::string(filled, '#') + std::string(cells - filled, '-') + "] " + number;
+    const int filled = static_cast<int>(clampFraction(fraction) * cells);
+    return '[' + std::string(filled, '#') + std::string(cells - filled, '-') + "] " +
+           percentText(fraction);
 }
 
 std::string progressLine(const std::string& action, const std::string& fileName, double fraction,
@@ -64,15 +73,8 @@ std::string progressLine(const std::string& action, const std::string& fileName,
     };
     int cells = std::min(kBarCells, cellsLeavingTheName(kNameRoom));
     if (cells < kFewestBarCells) cells = std::min(kBarCells, cellsLeavingTheName(kNarrowNameRoom));
-    std::string tail;
-    if (cells >= kFewestBarCells) {
-        tail = ' ' + progressBar(fraction, cells);
-    } else {
-        char number[8];
-        std::snprintf(number, sizeof number, " %3d%%",
-                      static_cast<int>(clampFraction(fraction) * 100.0));
-        tail = number;
-    }
+    const std::string tail =
+        ' ' + (cells >= kFewestBarCells ? progressBar(fraction, cells) : percentText(fraction));
     const int room = width - static_cast<int>(tail.size());
     std::string line;
     if (room > static_cast<int>(action.size()) + 1)
@@ -115,7 +117,7 @@ std::string ConversionWatch::stopRequestName() const {
 
 void ConversionWatch::show(double fraction) {
     if (m_bar == nullptr) return;
-    const int percent = static_cast<int>(clampFraction(fraction) * 100.0);
+    const int percent = percentOf(fraction);
     if (percent == m_shownPercent) return;
     m_shownPercent = percent;
     const int told = os::terminalColumns(m_bar);

@@ -82,6 +82,8 @@ public:
     // The column whose header holds the point, or kNoColumn.
     std::int32_t HeaderAt(std::int32_t x, std::int32_t y) const;
 
+    // The scroll position and the size of the area it was laid out for.
+    const LayoutPlace& Place() const noexcept { return place_; }
     std::int32_t HeaderHeight() const noexcept { return headerHeight_; }
     std::int32_t IndicatorWidth() const noexcept { return indicatorWidth_; }
     // Where the scrolled columns begin: right of the indicator and of the

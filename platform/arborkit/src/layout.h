@@ -48,6 +48,11 @@ namespace ArborkitLib {
 constexpr std::int32_t kIndicatorWidth = 12;
 constexpr std::int32_t kLevelIndent = 16;
 
+// The height of the header band (0 when the headers are switched off) and
+// the width of the row indicator (0 when it is not shown).
+std::int32_t ShownHeaderHeight(const ViewSettings& view) noexcept;
+std::int32_t ShownIndicatorWidth(const ViewSettings& view) noexcept;
+
 // Where a layout starts: the scroll position and the size of the area.
 struct LayoutPlace {
     std::int32_t topIndex = 0;   // the visible index of the node in the top row

@@ -28,11 +28,10 @@ bool columnsOverflow(const ContentExtent& content, std::int32_t width) {
 ContentExtent MeasureContent(const NodeTree& nodes, const ColumnSet& columns,
                              const ViewSettings& view) {
     ContentExtent content;
-    content.headerHeight =
-        view.ViewOptionEnabled(ViewOption::ColumnHeaders) ? view.headerHeight : 0;
+    content.headerHeight = ShownHeaderHeight(view);
     content.rowHeight = view.rowHeight;
     content.rowCount = static_cast<std::int32_t>(nodes.Visible().size());
-    content.fixedWidth = view.rowIndicator ? kIndicatorWidth : 0;
+    content.fixedWidth = ShownIndicatorWidth(view);
     for (std::int32_t shown : columns.VisibleOrder()) {
         const Column& column = columns.Get(shown);
         (column.fixedLeft ? content.fixedWidth : content.scrolledWidth) += column.width;

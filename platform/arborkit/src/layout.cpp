@@ -20,11 +20,18 @@ std::int64_t rightOf(const BoundsRect& r) { return std::int64_t{r.x} + r.width; 
 
 } // namespace
 
+std::int32_t ShownHeaderHeight(const ViewSettings& view) noexcept {
+    return view.ViewOptionEnabled(ViewOption::ColumnHeaders) ? view.headerHeight : 0;
+}
+
+std::int32_t ShownIndicatorWidth(const ViewSettings& view) noexcept {
+    return view.rowIndicator ? kIndicatorWidth : 0;
+}
+
 Layout::Layout(const NodeTree& nodes, const ColumnSet& columns, const ViewSettings& view,
                const ImageList& images, const LayoutPlace& place)
     : nodes_(nodes), columns_(columns), view_(view), images_(images), place_(place),
-      headerHeight_(view.ViewOptionEnabled(ViewOption::ColumnHeaders) ? view.headerHeight : 0),
-      indicatorWidth_(view.rowIndicator ? kIndicatorWidth : 0) {
+      headerHeight_(ShownHeaderHeight(view)), indicatorWidth_(ShownIndicatorWidth(view)) {
     std::int64_t left = indicatorWidth_;
     for (const bool fixed : {true, false}) {
         if (!fixed) {

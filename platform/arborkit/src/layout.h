@@ -48,6 +48,11 @@ namespace ArborkitLib {
 constexpr std::int32_t kIndicatorWidth = 12;
 constexpr std::int32_t kLevelIndent = 16;
 
+// The height of the header band (0 when the headers are switched off) and
+// the width of the row indicator (0 when it is not shown).
+std::int32_t ShownHeaderHeight(const ViewSettings& view) noexcept;
+std::int32_t ShownIndicatorWidth(const ViewSettings& view) noexcept;
+
 // Where a layout starts: the scroll position and the size of the area.
 struct LayoutPlace {
     std::int32_t topIndex = 0;   // the visible index of the node in the top row
@@ -82,6 +87,8 @@ public:
     // The column whose header holds the point, or kNoColumn.
     std::int32_t HeaderAt(std::int32_t x, std::int32_t y) const;
 
+    // The scroll position and the size of the area it was laid out for.
+    const LayoutPlace& Place() const noexcept { return place_; }
     std::int32_t HeaderHeight() const noexcept { return headerHeight_; }
     std::int32_t IndicatorWidth() const noexcept { return indicatorWidth_; }
     // Where the scrolled columns begin: right of the indicator and of the

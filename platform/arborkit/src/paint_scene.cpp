@@ -238,9 +238,10 @@ SceneColour Shaded(SceneColour colour) noexcept {
 
 Scene BuildScene(const SceneSource& source) {
     const Layout& layout = source.layout;
+    const LayoutPlace& place = layout.Place();
     Scene scene;
-    scene.width = source.place.width;
-    scene.height = source.place.height;
+    scene.width = place.width;
+    scene.height = place.height;
     scene.backgroundImage = source.images.Background();
     scene.headerHeight = layout.HeaderHeight();
     scene.headerLook = HeaderLookOf(source.view.lookStyle);
@@ -263,7 +264,7 @@ Scene BuildScene(const SceneSource& source) {
     // The rows from the top one down, while they reach into the area.
     const std::vector<std::int32_t>& visible = source.nodes.Visible();
     std::int64_t rowsBottom = scene.headerHeight;
-    for (std::size_t index = static_cast<std::size_t>(source.place.topIndex);
+    for (std::size_t index = static_cast<std::size_t>(place.topIndex);
          index < visible.size() && rowsBottom < scene.height; ++index) {
         scene.rows.push_back(
             rowOf(source, visible[index], static_cast<std::int32_t>(rowsBottom), order));

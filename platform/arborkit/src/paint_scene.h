@@ -188,8 +188,8 @@ struct SceneSource {
     const ViewSettings& view;
     const ImageList& images;
     const Selection& selection;
+    // Laid out where the view is: its place is the scene's.
     const Layout& layout;
-    LayoutPlace place;
     // The column the user sorted by last (kNoColumn: none), and how.
     std::int32_t sortColumn = kNoColumn;
     bool sortDescending = false;

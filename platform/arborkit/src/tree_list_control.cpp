@@ -173,10 +173,9 @@ ScrollPosition TreeListControl::Scrolled() const {
 }
 
 Scene TreeListControl::CurrentScene() const {
-    const LayoutPlace place{TopIndex(), LeftOffset(), bounds_.width, bounds_.height};
-    const Layout layout(nodes_, columns_, view_, images_, place);
-    return BuildScene(SceneSource{nodes_, columns_, view_, images_, selection_, layout, place,
-                                  sortColumn_, sortDescending_});
+    const Layout layout = CurrentLayout();
+    return BuildScene(SceneSource{nodes_, columns_, view_, images_, selection_, layout, sortColumn_,
+                                  sortDescending_});
 }
 
 CellData& TreeListControl::CellAt(std::int32_t row, std::int32_t col) {

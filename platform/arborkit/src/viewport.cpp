@@ -28,11 +28,10 @@ bool columnsOverflow(const ContentExtent& content, std::int32_t width) {
 ContentExtent MeasureContent(const NodeTree& nodes, const ColumnSet& columns,
                              const ViewSettings& view) {
     ContentExtent content;
-    content.headerHeight =
-        view.ViewOptionEnabled(ViewOption::ColumnHeaders) ? view.headerHeight : 0;
+    content.headerHeight = ShownHeaderHeight(view);
     content.rowHeight = view.rowHeight;
     content.rowCount = static_cast<std::int32_t>(nodes.Visible().size());
-    content.fixedWidth = view.rowIndicator ? kIndicatorWidth : 0;
+    content.fixedWidth = ShownIndicatorWidth(view);
     for (std::int32_t shown : columns.VisibleOrder()) {
         const Column& column = columns.Get(shown);
         (column.fixedLeft ? content.fixedWidth : content.scrolledWidth) += column.width;
@@ -61,15 +60,18 @@ ScrollBarFit FitScrollBars(const ContentExtent& content, const ViewArea& window,
                            const ScrollPosition& position, std::int32_t barWidth,
                            std::int32_t barHeight) {
     ScrollBarFit fit;
+    // What the bars chosen so far leave of the window.
+    const auto leftOver = [&] {
+        return ViewArea{std::max(0, window.width - (fit.vertical ? barWidth : 0)),
+                        std::max(0, window.height - (fit.horizontal ? barHeight : 0))};
+    };
     // Each bar narrows the room of the other: two rounds settle it.
     for (int round = 0; round < 2; ++round) {
-        fit.client = ViewArea{std::max(0, window.width - (fit.vertical ? barWidth : 0)),
-                              std::max(0, window.height - (fit.horizontal ? barHeight : 0))};
+        fit.client = leftOver();
         fit.vertical = position.topIndex > 0 || rowsOverflow(content, fit.client.height);
         fit.horizontal = position.leftOffset > 0 || columnsOverflow(content, fit.client.width);
     }
-    fit.client = ViewArea{std::max(0, window.width - (fit.vertical ? barWidth : 0)),
-                          std::max(0, window.height - (fit.horizontal ? barHeight : 0))};
+    fit.client = leftOver();
     return fit;
 }
 
